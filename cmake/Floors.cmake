@@ -1,0 +1,20 @@
+# add_floor(NAME [DEPENDENCIES...]): one static library from every source file under the folder NAME.
+function(add_floor name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC basics ${ARGN})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE basics ${ARGN})
+    endif()
+endfunction()
+
+# link_packages(TARGET PACKAGES...): libraries found through pkg-config, whose headers stay private to TARGET.
+function(link_packages target)
+    foreach(package ${ARGN})
+        pkg_check_modules(${package} REQUIRED QUIET IMPORTED_TARGET ${package})
+        target_link_libraries(${target} PRIVATE PkgConfig::${package})
+    endforeach()
+endfunction()

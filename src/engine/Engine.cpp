@@ -1,0 +1,38 @@
+#include "engine/Engine.h"
+
+namespace rz {
+
+Engine::Engine(const EngineOptions& options)
+    : folders_(options.profile),
+      settings_(folders_.data / "settings.ini"),
+      prefs_(folders_.data / "prefs.json"),
+      random_(options.seed),
+      clock_(options.virtualClock) {
+    assets_.mount(Folders::baked() / "app.pack");
+}
+
+void Engine::frame(float realSeconds, const std::function<void()>& present) {
+    if (scenes_.changeIfDue()) assets_.releaseUnused();
+    time_.beginFrame(realSeconds);
+    clock_.advance(realSeconds);
+    background_.deliver();
+    world_.startNewComponents();
+
+    while (time_.beginPhysicsStep()) {
+        world_.fixedUpdate();
+        world_.resumeRoutines(Moment::PhysicsStep);
+    }
+
+    world_.update();
+    world_.resumeRoutines(Moment::Frame);
+    world_.lateUpdate();
+
+    if (present) present();
+    world_.resumeRoutines(Moment::EndOfFrame);
+    world_.removeDestroyed();
+    prefs_.flush();
+}
+
+void Engine::settle() { background_.settle(); }
+
+}  // namespace rz

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/content/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Background.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Settings.h"
+
+namespace rz {
+
+/// Everything that differs between the game in a player's hands and the same game under test.
+struct EngineOptions {
+    Path profile;  ///< empty for the user's own
+    std::uint64_t seed = 1;
+    std::optional<DateTime> virtualClock;
+};
+
+/// Owns the engine's services and runs one frame at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+
+    /// `present` is called at the point where the frame is ready to be drawn.
+    void frame(float realSeconds, const std::function<void()>& present = {});
+    /// Blocks until everything that was asked of the outside has answered.
+    void settle();
+
+private:
+    // In the order of their need for each other. The world is last, so its objects go while all else still stands.
+    Folders folders_;
+    Settings settings_;
+    Prefs prefs_;
+    RandomStreams random_;
+    GameTime time_;
+    WallClock clock_;
+    Assets assets_;
+    Background background_;
+    Scenes scenes_;
+    World world_;
+};
+
+}  // namespace rz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Binary.h"
+#include "engine/core/Math.h"
+
+namespace rz {
+
+/// Pixels in memory, top row first, alpha not premultiplied.
+struct Image {
+    struct Pixel {
+        std::uint8_t r, g, b, a;
+    };
+
+    IVec2 size;
+    std::vector<Pixel> pixels;
+
+    Image() = default;
+    explicit Image(IVec2 size) : size(size), pixels(std::size_t(size.x) * size.y) {}
+
+    /// Reads PNG or JPEG. Empty for anything else, and for a picture too large to be meant for us.
+    static std::optional<Image> decode(std::string_view bytes);
+    Bytes encodePng() const;
+
+    Pixel& at(int x, int y) { return pixels[std::size_t(y) * size.x + x]; }
+    const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * size.x + x]; }
+};
+
+}  // namespace rz

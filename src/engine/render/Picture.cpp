@@ -1,0 +1,58 @@
+#include "engine/render/Picture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/content/Assets.h"
+#include "engine/render/PictureData.h"
+
+namespace rz {
+
+Picture::Picture(const Bytes& baked) {
+    auto data = fromBinary<PictureData>(baked);
+    size_ = data.size;
+    slice_ = data.slice;
+    png_ = std::move(data.png);
+}
+
+Picture::Picture(Image image) : size_(image.size), image_(std::move(image)) {}
+
+Picture::~Picture() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+Image Picture::pixels() const { return png_.empty() ? image_ : Image::decode(png_).value_or(Image({1, 1})); }
+
+void Picture::bind(Wrap wrap) const {
+    if (!texture_) upload();
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    if (std::exchange(wrap_, wrap) == wrap) return;
+    for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, direction, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Picture::upload() const {
+    Image image = pixels();
+    opaque_ = true;
+    for (Image::Pixel& p : image.pixels) {
+        if (p.a == 255) continue;
+        opaque_ = false;
+        for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = (*channel * p.a + 127) / 255;
+    }
+
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    // A camera frame is replaced before smaller copies of it would pay. Blending two levels would double the cost
+    // of every pixel on a software renderer.
+    const bool mipmapped = !png_.empty();
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+PictureRef::PictureRef(const std::string& name) : shared_ptr(name.empty() ? nullptr : assets().get<Picture>(name)) {}
+
+}  // namespace rz

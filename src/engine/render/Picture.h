@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Image.h"
+
+namespace rz {
+
+/// A texture. It is decoded and uploaded only when first drawn, so a game that draws nothing needs no graphics.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1).
+class Picture {
+public:
+    static constexpr std::string_view ending = ".picture";
+
+    explicit Picture(const Bytes& baked);
+    /// One unit a pixel: for downloads, screen grabs and camera frames.
+    explicit Picture(Image image);
+    Picture(const Picture&) = delete;
+    ~Picture();
+
+    Vec2 size() const { return size_; }
+    float slice() const { return slice_; }
+    /// Decodes again on every call; for code that works on the pixels.
+    Image pixels() const;
+
+    enum class Wrap { Clamp, Repeat };
+    /// Binds the texture, whose alpha is premultiplied.
+    void bind(Wrap wrap = Wrap::Clamp) const;
+    /// Known once the picture has been bound.
+    bool opaque() const { return opaque_; }
+
+private:
+    void upload() const;
+
+    Vec2 size_;
+    float slice_ = 0;
+    Bytes png_;
+    Image image_;
+    mutable unsigned texture_ = 0;
+    mutable Wrap wrap_ = Wrap::Clamp;
+    mutable bool opaque_ = false;
+};
+
+/// A shared picture, or none. Wherever one is asked for, its name will do: `sprite.picture = "prop/star"`.
+class PictureRef : public std::shared_ptr<const Picture> {
+public:
+    PictureRef() = default;
+    /// An empty name gives no picture.
+    PictureRef(const std::string& name);
+    PictureRef(const char* name) : PictureRef(std::string(name)) {}
+    explicit PictureRef(Image image) : shared_ptr(std::make_shared<Picture>(std::move(image))) {}
+};
+
+}  // namespace rz

@@ -1,0 +1,94 @@
+#include "engine/storage/Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace rz {
+
+std::function<bool()> injectFileFault;
+
+namespace {
+
+/// Runs one system call and throws if it fails.
+template <class Call>
+auto checked(const char* step, Call call) {
+    if (injectFileFault && injectFileFault()) throw std::system_error(EIO, std::generic_category(), step);
+    auto result = call();
+    while (result < 0 && errno == EINTR) result = call();
+    if (result < 0) throw std::system_error(errno, std::generic_category(), step);
+    return result;
+}
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags)
+        : number_(checked("open", [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); })) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { ::close(number_); }
+
+    void write(std::string_view bytes) {
+        while (!bytes.empty())
+            bytes.remove_prefix(checked("write", [&] { return ::write(number_, bytes.data(), bytes.size()); }));
+    }
+    void flush() {
+        checked("flush", [&] { return ::fsync(number_); });
+    }
+
+private:
+    int number_;
+};
+
+/// Unique to this write, so that two writers of one file never share a draft.
+Path draftOf(const Path& file) {
+    static std::atomic<unsigned> drafts = 0;
+    return fmt::format("{}.{}-{}.draft", file.string(), ::getpid(), drafts++);
+}
+
+}  // namespace
+
+std::optional<Bytes> readFile(const Path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    Bytes bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::streamsize(size))) return std::nullopt;
+    return bytes;
+}
+
+bool replaceFile(const Path& file, std::string_view bytes) {
+    const Path draft = draftOf(file);
+    try {
+        const Path folder = std::filesystem::absolute(file).parent_path();
+        std::filesystem::create_directories(folder);
+        {
+            Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            out.write(bytes);
+            out.flush();
+        }
+        checked("rename", [&] { return ::rename(draft.c_str(), file.c_str()); });
+        Descriptor(folder, O_RDONLY | O_DIRECTORY).flush();
+        return true;
+    } catch (const std::system_error& error) {
+        ::unlink(draft.c_str());
+        log::error("could not write {}: {}", file.string(), error.what());
+        return false;
+    }
+}
+
+void setAside(const Path& file) {
+    std::error_code error;
+    Path aside = file.string() + ".unreadable";
+    for (int number = 2; std::filesystem::exists(aside, error); ++number)
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    std::filesystem::rename(file, aside, error);
+    if (error)
+        log::error("{} cannot be read, nor set aside: {}", file.string(), error.message());
+    else
+        log::warning("{} cannot be read and was set aside as {}", file.string(), aside.filename().string());
+}
+
+}  // namespace rz

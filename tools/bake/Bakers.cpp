@@ -1,0 +1,46 @@
+#include "bake/Bakers.h"
+
+#include "bake/Oven.h"
+#include "bake/picture/PictureBaker.h"
+#include "bake/picture/Props.h"
+#include "bake/table/TableBaker.h"
+#include "engine/core/Digest.h"
+#include "engine/core/Text.h"
+
+namespace rz::bake {
+
+std::vector<Baker> allBakers() {
+    const std::vector<std::string> pictureCode{"tools/bake/picture", "src/engine/render/PictureData.h"};
+    return {
+        {".svg", pictureCode, bakePicture},
+        {".prop", pictureCode, bakeProp},
+        {".font", {"tools/bake/table"}, bakeFont},
+        {".json", {"tools/bake/table"}, bakeTable},
+    };
+}
+
+std::vector<std::string> findSources(const Path& project) {
+    std::vector<std::string> sources;
+    for (const std::string& file : filesUnder(project / "content"))
+        if (contains(file, "/") && !contains("/" + file, "/parts/")) sources.push_back(file);
+    for (const std::string& prop : propsNamedIn(project)) sources.push_back(prop + ".prop");
+    return sources;
+}
+
+void writePacks(const Path& folder, std::vector<Pack::Entry> entries) {
+    std::map<std::string, std::vector<Pack::Entry>> packs{{"app", {}}, {"castle", {}}, {"racing", {}}};
+    for (Pack::Entry& entry : entries) {
+        const std::string top = split(entry.name, '/').front();
+        packs[packs.contains(top) ? top : "app"].push_back(std::move(entry));
+    }
+    for (auto& [name, contents] : packs) {
+        const std::string digest = sha256(toBinary(contents));
+        const Path pack = folder / (name + ".pack"), stamp = folder / (name + ".stamp");
+        if (std::filesystem::exists(pack) && readFile(stamp) == digest) continue;
+        contents.push_back({name + "/version", digest});
+        Pack::write(pack, contents);
+        replaceFile(stamp, digest);
+    }
+}
+
+}  // namespace rz::bake

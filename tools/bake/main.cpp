@@ -1,0 +1,26 @@
+#include <CLI/CLI.hpp>
+
+#include "bake/Bakers.h"
+#include "bake/Oven.h"
+
+int main(int argc, char** argv) {
+    using namespace rz;
+
+    Path project = ".", output = "build", cache;
+    CLI::App app("Turns the sources in content/ into the game's packs, redoing only what changed.");
+    app.add_option("--project", project, "The project's folder")->capture_default_str();
+    app.add_option("--output", output, "The build folder; the packs go into its content/")->capture_default_str();
+    app.add_option("--cache", cache, "Where earlier results are kept (default: in the build folder)")
+        ->envname("RADEZIR_BAKE_CACHE");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        bake::Oven oven(project, cache.empty() ? output / "bake-cache" : cache, bake::allBakers());
+        const auto sources = bake::findSources(project);
+        bake::writePacks(output / "content", oven.bakeAll(sources));
+        fmt::print("Baked {} of {} sources.\n", oven.bakedCount(), sources.size());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

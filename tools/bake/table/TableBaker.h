@@ -1,0 +1,13 @@
+#pragma once
+
+#include "bake/Job.h"
+
+namespace rz::bake {
+
+/// Checks that a table is JSON and packs it without its comments.
+void bakeTable(Job& job);
+
+/// A .font source holds the path of a typeface in the pinned art packages.
+void bakeFont(Job& job);
+
+}  // namespace rz::bake
