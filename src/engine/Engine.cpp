@@ -19,9 +19,15 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     world_.startNewComponents();
 
     while (time_.beginPhysicsStep()) {
+        physics_.beginStep();
+        physics2D_.beginStep();
         world_.fixedUpdate();
+        physics_.step();
+        physics2D_.step();
         world_.resumeRoutines(Moment::PhysicsStep);
     }
+    physics_.interpolate(time_.stepFraction());
+    physics2D_.interpolate(time_.stepFraction());
 
     world_.update();
     world_.resumeRoutines(Moment::Frame);

@@ -3,6 +3,8 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/routine/Background.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -39,6 +41,8 @@ private:
     WallClock clock_;
     Assets assets_;
     Background background_;
+    Physics physics_;
+    Physics2D physics2D_;
     Scenes scenes_;
     World world_;
 };
