@@ -1,0 +1,44 @@
+#include "records/SaveFiles.h"
+
+#include "engine/core/Json.h"
+#include "engine/storage/Folders.h"
+#include "records/nrbf/Decode.h"
+#include "records/nrbf/Encode.h"
+
+namespace rz {
+namespace {
+
+template <class T>
+std::optional<T> load(std::string_view name, T (*decode)(std::string_view)) {
+    const Path file = folders().data / name;
+    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return std::nullopt;
+    try {
+        const auto bytes = readFile(file);
+        if (!bytes) fail("it does not open");
+        return decode(*bytes);
+    } catch (const std::runtime_error& error) {
+        log::warning("{}: {}", name, error.what());
+        setAside(file);
+        return std::nullopt;
+    }
+}
+
+bool save(std::string_view name, const auto& root) { return replaceFile(folders().data / name, nrbf::encode(root)); }
+
+/// The castle file's root is one text: the record's JSON.
+LumoraCastlePlayerData decodeCastle(std::string_view bytes) {
+    return fromJson<LumoraCastlePlayerData>(Json::parse(nrbf::decode<std::string>(bytes)));
+}
+
+}  // namespace
+
+std::optional<RegisteredClass> loadAccountFile() { return load(accountFileName, nrbf::decode<RegisteredClass>); }
+bool saveAccountFile(const RegisteredClass& record) { return save(accountFileName, record); }
+
+std::optional<LumoraCastlePlayerData> loadCastleFile() { return load(castleFileName, decodeCastle); }
+bool saveCastleFile(const LumoraCastlePlayerData& record) { return save(castleFileName, toJson(record).dump()); }
+
+std::optional<VrumboPlayerData> loadRacingFile() { return load(racingFileName, nrbf::decode<VrumboPlayerData>); }
+bool saveRacingFile(const VrumboPlayerData& record) { return save(racingFileName, record); }
+
+}  // namespace rz
