@@ -7,7 +7,9 @@ Engine::Engine(const EngineOptions& options)
       settings_(folders_.data / "settings.ini"),
       prefs_(folders_.data / "prefs.json"),
       random_(options.seed),
-      clock_(options.virtualClock) {
+      clock_(options.virtualClock),
+      audio_(options.audio),
+      microphone_(options.audio.devices) {
     assets_.mount(Folders::baked() / "app.pack");
 }
 
@@ -15,6 +17,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     if (scenes_.changeIfDue()) assets_.releaseUnused();
     time_.beginFrame(realSeconds);
     clock_.advance(realSeconds);
+    microphone_.advance(realSeconds);
     background_.deliver();
     world_.startNewComponents();
 
@@ -36,6 +39,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     if (present) present();
     world_.resumeRoutines(Moment::EndOfFrame);
     world_.removeDestroyed();
+    audio_.advance(realSeconds);
     prefs_.flush();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -19,6 +21,7 @@ struct EngineOptions {
     Path profile;  ///< empty for the user's own
     std::uint64_t seed = 1;
     std::optional<DateTime> virtualClock;
+    AudioOptions audio;  ///< by default nothing is heard
 };
 
 /// Owns the engine's services and runs one frame at a time.
@@ -40,6 +43,8 @@ private:
     GameTime time_;
     WallClock clock_;
     Assets assets_;
+    Audio audio_;
+    Microphone microphone_;
     Background background_;
     Physics physics_;
     Physics2D physics2D_;
