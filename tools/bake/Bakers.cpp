@@ -5,6 +5,7 @@
 #include "bake/picture/Props.h"
 #include "bake/sound/SoundBaker.h"
 #include "bake/table/TableBaker.h"
+#include "bake/track/TrackBaker.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Text.h"
 
@@ -13,9 +14,17 @@ namespace rz::bake {
 std::vector<Baker> allBakers() {
     const std::vector<std::string> pictureCode{"tools/bake/picture", "src/engine/render/PictureData.h"};
     return {
-        {".svg", pictureCode, bakePicture},        {".prop", pictureCode, bakeProp},
-        {".tune", {"tools/bake/sound"}, bakeTune}, {".effects", {"tools/bake/sound"}, bakeEffects},
-        {".font", {"tools/bake/table"}, bakeFont}, {".json", {"tools/bake/table"}, bakeTable},
+        {".svg", pictureCode, bakePicture},
+        {".prop", pictureCode, bakeProp},
+        {".tune", {"tools/bake/sound"}, bakeTune},
+        {".effects", {"tools/bake/sound"}, bakeEffects},
+        {".font", {"tools/bake/table"}, bakeFont},
+        {".json", {"tools/bake/table"}, bakeTable},
+        {".svg", pictureCode, bakePicture},
+        {".prop", pictureCode, bakeProp},
+        {".font", {"tools/bake/table"}, bakeFont},
+        {".track.json", {"tools/bake/track", "src/racing/track/TrackData.h"}, bakeTrack},
+        {".json", {"tools/bake/table"}, bakeTable},
     };
 }
 

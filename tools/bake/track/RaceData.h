@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/track/Course.h"
+
+namespace rz::bake {
+
+/// The colliders, waypoints and zones of a course.
+racing::TrackData raceDataOf(const Course& course);
+
+}  // namespace rz::bake
