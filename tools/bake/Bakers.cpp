@@ -19,10 +19,6 @@ std::vector<Baker> allBakers() {
         {".tune", {"tools/bake/sound"}, bakeTune},
         {".effects", {"tools/bake/sound"}, bakeEffects},
         {".font", {"tools/bake/table"}, bakeFont},
-        {".json", {"tools/bake/table"}, bakeTable},
-        {".svg", pictureCode, bakePicture},
-        {".prop", pictureCode, bakeProp},
-        {".font", {"tools/bake/table"}, bakeFont},
         {".track.json", {"tools/bake/track", "src/racing/track/TrackData.h"}, bakeTrack},
         {".json", {"tools/bake/table"}, bakeTable},
     };
