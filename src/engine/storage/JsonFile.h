@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/storage/Files.h"
+
+namespace rz {
+
+/// A default `T` when the file is missing. One that does not hold a `T` is set aside and counts as missing.
+template <class T>
+T loadJsonFile(const Path& file) {
+    const auto text = readFile(file);
+    if (!text) return {};
+    if (auto value = tryFromJson<T>(*text)) return std::move(*value);
+    setAside(file);
+    return {};
+}
+
+bool saveJsonFile(const Path& file, const auto& value) {
+    return replaceFile(file, toJson(value).dump({.indented = true}));
+}
+
+}  // namespace rz

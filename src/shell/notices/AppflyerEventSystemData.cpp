@@ -1,0 +1,27 @@
+#include "shell/notices/AppflyerEventSystemData.h"
+
+#include "device/analytics/Analytics.h"
+
+namespace rz {
+
+using analytics::sendEvent;
+
+void AppflyerEventSystemData::SendLoginEvent() { sendEvent("af_login"); }
+
+void AppflyerEventSystemData::SendCompletedRegistration() {
+    sendEvent("af_complete_registration", {{"af_registration_method", "Google"}});
+}
+
+void AppflyerEventSystemData::SendLevelUp(int level, const std::string& name) {
+    sendEvent("af_level_achieved", {{"af_name", name}, {"af_level", std::to_string(level)}});
+}
+
+void AppflyerEventSystemData::SendBadgeClaim(const std::string& badgeName) {
+    sendEvent("bonus_claimed", {{"badge_type", badgeName}});
+}
+
+void AppflyerEventSystemData::SendRedeemCode(int storeid) {
+    sendEvent("bonus_claimed", {{"store_type", storeid != 0 ? "Warungo" : "Belanji"}});
+}
+
+}  // namespace rz
