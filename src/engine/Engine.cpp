@@ -19,6 +19,7 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     clock_.advance(realSeconds);
     microphone_.advance(realSeconds);
     background_.deliver();
+    http_.poll(realSeconds);
     world_.startNewComponents();
 
     while (time_.beginPhysicsStep()) {
@@ -43,6 +44,9 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     prefs_.flush();
 }
 
-void Engine::settle() { background_.settle(); }
+void Engine::settle() {
+    background_.settle();
+    http_.settle();
+}
 
 }  // namespace rz

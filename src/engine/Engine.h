@@ -5,6 +5,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/routine/Background.h"
@@ -46,6 +47,7 @@ private:
     Audio audio_;
     Microphone microphone_;
     Background background_;
+    Http http_;
     Physics physics_;
     Physics2D physics2D_;
     Scenes scenes_;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/render/Picture.h"
+#include "shell/backend/Addresses.h"
+#include "shell/backend/Request.h"
+
+// What the game asks for with a plain GET.
+namespace rz::backend {
+
+inline constexpr std::string_view serverTimePattern = "dd-MM-yyyy HH:mm:ss";
+
+/// A `ServerStat`; the text is empty when there is no connection.
+Task<Reply> fetchStatus();
+/// Empty when there is no reply, or it is no date.
+Task<std::optional<DateTime>> fetchServerTime();
+/// A PNG or JPEG, such as `address::banner("bannerZR.png")`. A failure is logged and gives no picture.
+Task<PictureRef> fetchPicture(std::string url);
+
+}  // namespace rz::backend
