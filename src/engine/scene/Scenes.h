@@ -43,6 +43,10 @@ public:
     /// Changes scene over several frames, for a loading screen to show and hold.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
 
+    /// Ends the game after this frame.
+    void quit() { quitting_ = true; }
+    bool quitting() const { return quitting_; }
+
     /// Carries out a change that is due, and says whether it did.
     bool changeIfDue();
 
@@ -50,6 +54,7 @@ private:
     std::vector<SceneEntry> entries_;
     SceneEntry active_{.number = -1}, requested_{};
     std::shared_ptr<SceneLoad> load_;
+    bool quitting_ = false;
 };
 
 inline Scenes& scenes() { return Scenes::current(); }
