@@ -31,7 +31,8 @@ Task<std::int64_t> RemoteContent::downloadSize(std::string label) {
     if (!listed || verifiedDigests_.contains(listed->sha256)) co_return 0;
     const Catalog::Entry pack = *listed;  // the catalog may change while this waits
 
-    const std::string cached = co_await background().run([file = fileOf(pack)] { return sha256(readFile(file).value_or("")); });
+    const std::string cached =
+        co_await background().run([file = fileOf(pack)] { return sha256(readFile(file).value_or("")); });
     if (cached != pack.sha256) co_return pack.size;
     verifiedDigests_.insert(pack.sha256);
     co_return 0;

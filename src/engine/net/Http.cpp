@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int mostConnections = 4;
-constexpr auto patienceInTests = 5s, patienceOnceHung = 100ms, patienceAtQuit = 3s;
+constexpr std::chrono::milliseconds patienceInTests = 5s, patienceOnceHung = 100ms, patienceAtQuit = 3s;
 constexpr int socketWaitMilliseconds = 10;
 
 }  // namespace

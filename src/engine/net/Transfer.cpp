@@ -36,7 +36,8 @@ void Transfer::start(CURLM* multi) {
     } else {
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, mostRedirects);
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, request_.url.starts_with("http:") ? "http,https" : "https");
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request_.url.starts_with("http:") ? "http,https" : "https");
     }
     if (const CURLMcode code = curl_multi_add_handle(multi_, easy_)) abort(curl_multi_strerror(code));
 }

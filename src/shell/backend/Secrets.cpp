@@ -7,8 +7,8 @@
 namespace rz::backend {
 namespace {
 
-constexpr std::string_view secretFields[] = {"user_key", "access_token", "tokens",  "userToken",
-                                             "UserToken", "api_key",     "password"};
+constexpr std::string_view secretFields[] = {"user_key",  "access_token", "tokens",  "userToken",
+                                             "UserToken", "api_key",      "password"};
 constexpr std::string_view mask = "***";
 
 void maskValuesOf(std::string_view field, std::string& text) {

@@ -31,7 +31,9 @@ public:
 
     bool alive() const { return bool(owner_); }
     void operator()(const Object* sender, const std::any& payload) const { call_(sender, payload); }
-    bool operator==(const NotificationHandler& other) const { return owner_ == other.owner_ && isMethod_(other.method_); }
+    bool operator==(const NotificationHandler& other) const {
+        return owner_ == other.owner_ && isMethod_(other.method_);
+    }
 
 private:
     Ref<const Object> owner_;

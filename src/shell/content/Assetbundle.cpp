@@ -65,7 +65,9 @@ void _Assetbundle::awake() {
     node().keepAcrossScenes();
 }
 
-void _Assetbundle::onEnable() { bus().AddObserver({this, &_Assetbundle::onRequest}, TvMessageCenter::AA_STARTINITIALIZE); }
+void _Assetbundle::onEnable() {
+    bus().AddObserver({this, &_Assetbundle::onRequest}, TvMessageCenter::AA_STARTINITIALIZE);
+}
 
 void _Assetbundle::onDisable() {
     bus().RemoveObserver({this, &_Assetbundle::onRequest}, TvMessageCenter::AA_STARTINITIALIZE);

@@ -6,8 +6,10 @@ namespace rz {
 
 const WorldContent& contentOf(GameType world) {
     using namespace TvMessageCenter;
-    static constexpr WorldContent racing{"QV", "racing", AA_GETDOWNLOADSIZE_QV, AA_DOWNLOADPERCENTAGE_QV, AA_UPDATETEXT_QV};
-    static constexpr WorldContent castle{"ZR", "castle", AA_GETDOWNLOADSIZE_ZR, AA_DOWNLOADPERCENTAGE_ZR, AA_UPDATETEXT_ZR};
+    static constexpr WorldContent racing{"QV", "racing", AA_GETDOWNLOADSIZE_QV, AA_DOWNLOADPERCENTAGE_QV,
+                                         AA_UPDATETEXT_QV};
+    static constexpr WorldContent castle{"ZR", "castle", AA_GETDOWNLOADSIZE_ZR, AA_DOWNLOADPERCENTAGE_ZR,
+                                         AA_UPDATETEXT_ZR};
     return world == GameType::Vrumbo ? racing : castle;
 }
 
