@@ -1,6 +1,7 @@
 #include "bake/Bakers.h"
 
 #include "bake/Oven.h"
+#include "bake/model/ModelBaker.h"
 #include "bake/picture/PictureBaker.h"
 #include "bake/picture/Props.h"
 #include "bake/sound/SoundBaker.h"
@@ -8,6 +9,7 @@
 #include "bake/track/TrackBaker.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Text.h"
+#include "engine/render/PictureData.h"
 
 namespace rz::bake {
 
@@ -20,6 +22,7 @@ std::vector<Baker> allBakers() {
         {".effects", {"tools/bake/sound"}, bakeEffects},
         {".font", {"tools/bake/table"}, bakeFont},
         {".track.json", {"tools/bake/track", "src/racing/track/TrackData.h"}, bakeTrack},
+        {".model.json", modelCode(), bakeModel},
         {".json", {"tools/bake/table"}, bakeTable},
     };
 }
@@ -46,6 +49,12 @@ void writePacks(const Path& folder, std::vector<Pack::Entry> entries) {
         Pack::write(pack, contents);
         replaceFile(stamp, digest);
     }
+}
+
+void writePictures(const Path& folder, const std::vector<Pack::Entry>& entries) {
+    for (const auto& [name, bytes] : entries)
+        if (name.ends_with(".picture"))
+            replaceFile((folder / name).replace_extension(".png"), fromBinary<PictureData>(bytes).png);
 }
 
 }  // namespace rz::bake

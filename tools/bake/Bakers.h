@@ -13,4 +13,7 @@ std::vector<std::string> findSources(const Path& project);
 /// Entries under castle/ and racing/ go into that world's downloadable pack, all others into the app's own.
 void writePacks(const Path& folder, std::vector<Pack::Entry> entries);
 
+/// Writes each picture among the entries as a PNG file, for an artist to look at.
+void writePictures(const Path& folder, const std::vector<Pack::Entry>& entries);
+
 }  // namespace rz::bake

@@ -12,12 +12,19 @@ int main(int argc, char** argv) {
     app.add_option("--output", output, "The build folder; the packs go into its content/")->capture_default_str();
     app.add_option("--cache", cache, "Where earlier results are kept (default: in the build folder)")
         ->envname("RADEZIR_BAKE_CACHE");
+    std::string preview;
+    app.add_option("--preview", preview,
+                   "Bake only the sources whose path starts so, and write their pictures into the build's preview/");
     CLI11_PARSE(app, argc, argv);
 
     try {
         bake::Oven oven(project, cache.empty() ? output / "bake-cache" : cache, bake::allBakers());
-        const auto sources = bake::findSources(project);
-        bake::writePacks(output / "content", oven.bakeAll(sources));
+        auto sources = bake::findSources(project);
+        std::erase_if(sources, [&](const std::string& source) { return !source.starts_with(preview); });
+        if (preview.empty())
+            bake::writePacks(output / "content", oven.bakeAll(sources));
+        else
+            bake::writePictures(output / "preview", oven.bakeAll(sources));
         fmt::print("Baked {} of {} sources.\n", oven.bakedCount(), sources.size());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/Clip.h"
+#include "engine/animation/StateMachine.h"
+#include "engine/render/Mesh.h"
+
+namespace rz {
+
+/// A model as it lies in a pack. Every vertex follows one joint.
+struct ModelData {
+    Mesh mesh;
+    /// A finer mesh for when the model is large on the screen.
+    std::optional<Mesh> closeUp;
+    Rig rig;
+    std::vector<Clip> clips;
+    StateMachine machine;
+    RZ_FIELDS(mesh, closeUp, rig, clips, machine)
+};
+
+}  // namespace rz
