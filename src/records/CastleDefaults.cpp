@@ -1,11 +1,16 @@
 #include "records/CastleDefaults.h"
 
+#include <algorithm>
+
 #include "engine/content/Table.h"
 
 namespace rz {
 namespace {
 
 using Castle = LumoraCastlePlayerData;
+
+/// No play reaches it; it keeps a level from elsewhere within what the experience formula and an int can hold.
+constexpr float highestSoundLevel = 10'000;
 
 template <class T>
 void matchLength(std::vector<T>& list, const std::vector<T>& defaults) {
@@ -52,6 +57,7 @@ void fillFromDefaults(Castle& record) {
          &Castle::listPrincessBadge, &Castle::listPrincessStory, &Castle::listMQ, &Castle::listPQ, &Castle::listMGD);
     numberEntries(record);
 
+    for (DetailPetInfo& pet : record.ListDetailPet) pet.PetLVL = std::clamp(pet.PetLVL, 1.f, highestSoundLevel);
     // A record that came without a knight has none of his fixed values either.
     if (record.DK.KnightMaxHP <= 0) record.DK.KnightMaxHP = defaults.DK.KnightMaxHP;
     if (record.DK.KnightAttack <= 0) record.DK.KnightAttack = defaults.DK.KnightAttack;

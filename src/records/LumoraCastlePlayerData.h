@@ -61,6 +61,8 @@ struct DetailPetInfo {
     float petHunger = 0, petHappiness = 0, petHygiene = 0;
     RZ_FIELDS(PetID, PetExist, PetNormal1, PetNormal2, PetRare1, PetRare2, PetUltimate1, PetUltimate2, PetName, PetLVL,
               PetMaxLVL, PetMaxHP, PetBaseHP, PetState, petExperience, petHunger, petHappiness, petHygiene)
+
+    void forgetCards() { PetNormal1 = PetNormal2 = PetRare1 = PetRare2 = PetUltimate1 = PetUltimate2 = false; }
 };
 
 struct PrincessIngredientInfo {

@@ -4,8 +4,13 @@
 #include "device/cloud/CloudGames.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "shell/account/LoginState.h"
 
 namespace rz {
+
+GooglePlayManager* GooglePlayManager::ofAccount() {
+    return loginState().account().email.empty() ? nullptr : Instance.get();
+}
 
 void GooglePlayManager::awake() {
     if (Instance) return node().destroy();

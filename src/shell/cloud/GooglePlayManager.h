@@ -24,6 +24,9 @@ public:
     static inline Ref<GooglePlayManager> Instance;
     static constexpr std::string_view savedGameName = "RegistSave";
 
+    /// The gateway if saves get a cloud copy, as those of an account with an e-mail address do; else null.
+    static GooglePlayManager* ofAccount();
+
     UserSaveData userDetailInformation;
     GoogleInformation G_info;
     std::string loginStatus;  ///< "berhasil", "gagal", or empty while there is no answer
