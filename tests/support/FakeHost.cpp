@@ -37,9 +37,16 @@ FakeHost::FakeHost() : running_(std::make_unique<Running>()) {
     host.server.set_keep_alive_max_count(1);
     host.server.Get(".*",
                     [&](const auto& request, auto& response) { host.respond(request.path, request.path, response); });
-    host.server.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
-        host.respond(request.path, request.body, response);
-    });
+    // Through a reader, because the library refuses to take in a form as large as a castle save by itself.
+    host.server.Post(
+        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            read([&](const char* data, std::size_t size) {
+                body.append(data, size);
+                return true;
+            });
+            host.respond(request.path, std::move(body), response);
+        });
     host.port = host.server.bind_to_any_port("127.0.0.1");
     host.thread = std::thread([&] { host.server.listen_after_bind(); });
     while (!host.server.is_running()) std::this_thread::yield();

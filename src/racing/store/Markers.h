@@ -11,7 +11,7 @@ inline constexpr int firstPowerUpMarker = 30, firstSpecialMarker = 44;
 inline constexpr int powerUpCount = firstSpecialMarker - firstPowerUpMarker;
 
 /// Every marker's name by number: the cars ("Rexo_Dino"), then the power-ups with their power-up number last
-/// ("Angin Kencang_normal_0"), then the specials ("SUPER_PAPA_rare").
+/// ("Perisai Daun_normal_0"), then the specials ("SUPER_PAPA_rare").
 const std::vector<std::string>& urutanMarker();
 std::optional<int> markerNumber(std::string_view name);
 
