@@ -74,6 +74,12 @@ public:
 
     fluid_synth_t* get() const { return synth_.get(); }
 
+    void strike(int key, int velocity) const {
+        const int sounding = fluid_synth_get_active_voice_count(get());
+        fluid_synth_noteon(get(), channel, key, velocity);
+        if (fluid_synth_get_active_voice_count(get()) <= sounding) fail("key {} is out of its instrument's range", key);
+    }
+
     void renderUntil(Wave& wave, double seconds) const {
         const std::size_t done = wave.size();
         if (framesIn(seconds) <= done) return;
@@ -110,9 +116,13 @@ Wave Instrument::play(const std::vector<Note>& notes, float pan, float room) con
     fluid_synth_cc(synth.get(), channel, panControl, int(64 + 63 * pan));
     fluid_synth_cc(synth.get(), channel, reverbControl, int(127 * room));
     Wave wave;
+    std::map<int, int> timesHeld;
     for (const auto& [time, velocity, key] : events) {
         synth.renderUntil(wave, time);
-        fluid_synth_noteon(synth.get(), channel, key, velocity);
+        timesHeld[key] += velocity > 0 ? 1 : -1;
+        if (velocity > 0) synth.strike(key, velocity);
+        // Where a key is struck again while it rings, the end of the first note must not cut the second short.
+        if (timesHeld[key] == 0) fluid_synth_noteoff(synth.get(), channel, key);
     }
     synth.renderUntil(wave, double(wave.size()) / sampleRate + ringSeconds);
     return wave;

@@ -127,6 +127,7 @@ Tune::Score Tune::arrange() const {
 }
 
 Wave Tune::render() const {
+    if (form.empty()) fail("the form is empty");
     const Score score = arrange();
     Wave mix;
     for (const auto& [name, notes] : score.parts) {

@@ -29,7 +29,7 @@ std::vector<float> windowPowers(const Wave& wave) {
         for (std::size_t window = 0; window < hopsPerWindow; ++window)
             powers[i / hop + window] += glm::dot(heard, heard) / (hop * hopsPerWindow);
     }
-    if (std::ranges::max(powers) == 0) fail("it makes no sound: is every note within its instrument's range?");
+    if (std::ranges::max(powers) == 0) fail("it makes no sound");
     return powers;
 }
 
