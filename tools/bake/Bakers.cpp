@@ -21,6 +21,7 @@ std::vector<Baker> allBakers() {
         {".tune", {"tools/bake/sound"}, bakeTune},
         {".effects", {"tools/bake/sound"}, bakeEffects},
         {".font", {"tools/bake/table"}, bakeFont},
+        {".html", {"tools/bake/table"}, bakePage},
         {".track.json", {"tools/bake/track", "src/racing/track/TrackData.h"}, bakeTrack},
         {".model.json", modelCode(), bakeModel},
         {".json", {"tools/bake/table"}, bakeTable},
@@ -36,7 +37,7 @@ std::vector<std::string> findSources(const Path& project) {
 }
 
 void writePacks(const Path& folder, std::vector<Pack::Entry> entries) {
-    std::map<std::string, std::vector<Pack::Entry>> packs{{"app", {}}, {"castle", {}}, {"racing", {}}};
+    std::map<std::string, std::vector<Pack::Entry>> packs{{"app", {}}, {"castle", {}}, {"racing", {}}, {"host", {}}};
     for (Pack::Entry& entry : entries) {
         const std::string top = split(entry.name, '/').front();
         packs[packs.contains(top) ? top : "app"].push_back(std::move(entry));

@@ -10,7 +10,8 @@ std::vector<Baker> allBakers();
 /// sources include them), and the props that its code and tables name.
 std::vector<std::string> findSources(const Path& project);
 
-/// Entries under castle/ and racing/ go into that world's downloadable pack, all others into the app's own.
+/// Entries under castle/ and racing/ go into that world's downloadable pack, those under host/ into the stand-in
+/// server's, and all others into the app's own.
 void writePacks(const Path& folder, std::vector<Pack::Entry> entries);
 
 /// Writes each picture among the entries as a PNG file, for an artist to look at.

@@ -8,4 +8,6 @@ void bakeTable(Job& job) { job.emit(job.source, Json::parse(job.read(job.source)
 
 void bakeFont(Job& job) { job.emit(job.source, job.read(std::string(trimmed(job.read(job.source))))); }
 
+void bakePage(Job& job) { job.emit(job.source, job.read(job.source)); }
+
 }  // namespace rz::bake

@@ -1,0 +1,20 @@
+#include "server/LocalHosts.h"
+
+#include "engine/net/Http.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Settings.h"
+
+namespace rz::server {
+
+LocalHosts::LocalHosts() {
+    for (const char* host : {"backend.host", "content.host"}) {
+        if (!settings().text(host).empty()) continue;
+        if (!standIn_)
+            standIn_.emplace(StandInOptions{folders().data / "server", settings().text("backend.api_key")}, wallClock());
+        settings().set(host, standIn_->url());
+    }
+}
+
+LocalHosts::~LocalHosts() { http().finish(); }
+
+}  // namespace rz::server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "server/StandIn.h"
+
+namespace rz::server {
+
+/// Runs the stand-in inside the game for each host that the settings leave empty, and points those settings at it.
+/// Construct it after the engine.
+class LocalHosts {
+public:
+    LocalHosts();
+    /// Lets the requests under way reach the stand-in first.
+    ~LocalHosts();
+
+private:
+    std::optional<StandIn> standIn_;
+};
+
+}  // namespace rz::server
