@@ -11,7 +11,7 @@ constexpr std::pair<const char*, const char*> labelledPacks[] = {{"QV", "racing.
 
 // By the path the game asks for, the source under content/host/.
 const std::map<std::string, std::string> banners = {
-    {"Kejutan Referral Wendle.png", "referral"}, {"bannerZR.png", "castle"}, {"hadiahzr.png", "castle_prizes"},
+    {"Kejutan Referral Wendle.png", "referral"}, {"bannerZR.png", "castle"},   {"hadiahzr.png", "castle_prizes"},
     {"hadiahqv.png", "racing_prizes"},           {"event.png", "photo_event"},
 };
 const std::map<std::string, std::string> pages = {

@@ -10,7 +10,8 @@ LocalHosts::LocalHosts() {
     for (const char* host : {"backend.host", "content.host"}) {
         if (!settings().text(host).empty()) continue;
         if (!standIn_)
-            standIn_.emplace(StandInOptions{folders().data / "server", settings().text("backend.api_key")}, wallClock());
+            standIn_.emplace(StandInOptions{folders().data / "server", settings().text("backend.api_key")},
+                             wallClock());
         settings().set(host, standIn_->url());
     }
 }

@@ -5,7 +5,8 @@
 namespace rz::server {
 
 Rules Rules::load(const Path& bakedFolder, const Path& dataFolder) {
-    auto rules = fromJson<Rules>(Json::parse(Pack(bakedFolder / "host.pack").read("host/rules.json")), UnknownKeys::Refuse);
+    auto rules =
+        fromJson<Rules>(Json::parse(Pack(bakedFolder / "host.pack").read("host/rules.json")), UnknownKeys::Refuse);
 
     const Json badges = Json::parse(Pack(bakedFolder / "racing.pack").read("racing/badges.json"));
     for (const Json& badge : badges.items()) rules.racingBadgeRewards.push_back(fromJson<int>(badge["reward"]));

@@ -20,7 +20,8 @@ void reply(Response& response, const Json& json) { response.set_content(json.dum
 Form readForm(const Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) throw Refusal{"Error malformed form", Refusal::malformed};
     std::string body;
-    const bool whole = read([&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= largestRequest; });
+    const bool whole =
+        read([&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= largestRequest; });
     if (!whole) throw Refusal{"Error request too large", Refusal::tooLarge};
     auto form = Form::decode(body);
     if (!form) throw Refusal{"Error malformed form", Refusal::malformed};
@@ -73,9 +74,10 @@ private:
     }
 
     void route() {
-        http_.Post("(/radezir)?/API", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
-            reply(response, command(readForm(request, read)));
-        });
+        http_.Post("(/radezir)?/API",
+                   [this](const Request& request, Response& response, const httplib::ContentReader& read) {
+                       reply(response, command(readForm(request, read)));
+                   });
         http_.Get("/status_server", [this](const Request&, Response& response) { reply(response, rules_.status); });
         http_.Get("/server_time", [this](const Request&, Response& response) {
             response.set_content(clock_.now().format("dd-MM-yyyy HH:mm:ss"), "text/plain");
@@ -103,7 +105,12 @@ private:
         const std::scoped_lock lock(commanding_);
         // Opened by the first command, so that starting costs next to nothing.
         if (!database_) database_.emplace(options_.dataFolder / "backend.sqlite", schema);
-        return carryOut({.form = form, .db = *database_, .rules = rules_, .now = clock_.now(), .hostUrl = url, .apiKey = options_.apiKey});
+        return carryOut({.form = form,
+                         .db = *database_,
+                         .rules = rules_,
+                         .now = clock_.now(),
+                         .hostUrl = url,
+                         .apiKey = options_.apiKey});
     }
 
     const StandInOptions options_;

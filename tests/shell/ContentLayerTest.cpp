@@ -24,7 +24,9 @@ struct Buttons : Object {
         bus().AddObserver({this, &Buttons::finished}, AA_FINISHINITITALIZE);
     }
     template <int world>
-    void size(std::int64_t bytes) { heard.push_back(fmt::format("{} {}", world, bytes ? "pending" : "complete")); }
+    void size(std::int64_t bytes) {
+        heard.push_back(fmt::format("{} {}", world, bytes ? "pending" : "complete"));
+    }
     template <int world>
     void progress(int percentage) {
         if (percentage == worldLoadedPercentage) heard.push_back(fmt::format("{} loaded", world));
@@ -66,7 +68,9 @@ protected:
         pass(1);
         return std::exchange(buttons.heard, {});
     }
-    std::string castleEdition() { return await(engine, _Assetbundle::Instance->Instantiate("ZRKey", GameType::LumoraCastle))->tag; }
+    std::string castleEdition() {
+        return await(engine, _Assetbundle::Instance->Instantiate("ZRKey", GameType::LumoraCastle))->tag;
+    }
 
     FakeHost host;
     Buttons buttons;
@@ -82,7 +86,8 @@ TEST_F(ContentLayerTest, DownloadsOneWorldAtATimeAndKeepsThemForTheNextRun) {
 
     restart();
     http().setOnline(false);
-    EXPECT_THAT(request({0}), ElementsAre("0 loaded", "0 complete", "0 finished", "1 loaded", "1 complete", "1 finished"));
+    EXPECT_THAT(request({0}),
+                ElementsAre("0 loaded", "0 complete", "0 finished", "1 loaded", "1 complete", "1 finished"));
 }
 
 TEST_F(ContentLayerTest, ADamagedOrOutdatedCachedPackIsDownloadedAgain) {

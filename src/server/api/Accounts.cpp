@@ -21,7 +21,9 @@ std::string plainText(const Call& call, std::string_view field) {
     return text;
 }
 
-std::string optionalText(const Call& call, std::string_view field) { return call.has(field) ? plainText(call, field) : ""; }
+std::string optionalText(const Call& call, std::string_view field) {
+    return call.has(field) ? plainText(call, field) : "";
+}
 std::string optionalIdentity(const Call& call) { return call.has("gids") ? provenIdentity(call) : ""; }
 
 void requireCurrentVersion(const Call& call) {
@@ -44,8 +46,9 @@ AccountId create(const Call& call, const std::string& gids) {
 
 /// An account without an identity is open to whoever knows its parent name, and takes on the first identity shown.
 bool claim(const Call& call, AccountId account, const std::string& gids) {
-    return call.db.any("UPDATE accounts SET gids = nullif(?2, '') WHERE id = ?1 AND coalesce(gids, ?2) = ?2 RETURNING id",
-                       account, gids);
+    return call.db.any(
+        "UPDATE accounts SET gids = nullif(?2, '') WHERE id = ?1 AND coalesce(gids, ?2) = ?2 RETURNING id", account,
+        gids);
 }
 
 /// The account that a registration fills in: a new one, unless the family is completing its own.

@@ -18,10 +18,11 @@ Json eventBanner(const Call& call) {
     // By digest, so that the time a comparison takes says nothing about the key.
     if (sha256(call.text("api_key")) != sha256(call.apiKey)) throw Refusal{"Invalid key", Refusal::notAllowed};
     const Rules::Event& event = call.rules.event;
-    return success("Event banner",
-                   Json::object({{"is_event", event.running},
-                                 {"path_event", call.hostUrl + ContentHost::bannerFolder + percentEncoded(event.picture)},
-                                 {"link_event", event.link.starts_with('/') ? call.hostUrl + event.link : event.link}}));
+    return success(
+        "Event banner",
+        Json::object({{"is_event", event.running},
+                      {"path_event", call.hostUrl + ContentHost::bannerFolder + percentEncoded(event.picture)},
+                      {"link_event", event.link.starts_with('/') ? call.hostUrl + event.link : event.link}}));
 }
 
 struct Command {

@@ -25,8 +25,8 @@ std::vector<Standing> standings(const Call& call, World world, const std::string
         SELECT parent, child, sum(points), sum(points) FILTER (WHERE area = ?3),
                (SELECT count(*) FROM accounts invited WHERE invited.upline = a.id)
         FROM accounts a LEFT JOIN scores ON account = a.id AND world = ?1 AND month LIKE ?2
-        WHERE child NOT NULL GROUP BY a.id ORDER BY a.id)",
-        world, month, world == racing ? racingReceiptArea : castleReceiptArea);
+        WHERE child NOT NULL GROUP BY a.id)",
+                                  world, month, world == racing ? racingReceiptArea : castleReceiptArea);
 
     std::vector<Standing> all;
     for (const auto& row : rows) {
@@ -34,7 +34,7 @@ std::vector<Standing> standings(const Call& call, World world, const std::string
         family.score = by == RankBy::Points ? family.points : family.invited;
         if (family.score > 0) all.push_back(family);
     }
-    std::ranges::stable_sort(all, std::greater(), &Standing::score);
+    std::ranges::sort(all, {}, [](const Standing& family) { return std::pair(-family.score, family.child); });
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i].rank = i > 0 && all[i].score == all[i - 1].score ? all[i - 1].rank : int(i) + 1;
     return all;
@@ -57,13 +57,14 @@ Json rowOf(const Standing& family, Json::Members particulars) {
 }
 
 Json racingRow(const Standing& family) {
-    return rowOf(family, {{"Score", std::to_string(family.score)}, {"game_total", family.points}, {"ranks", family.rank}});
+    return rowOf(family,
+                 {{"Score", std::to_string(family.score)}, {"game_total", family.points}, {"ranks", family.rank}});
 }
 
 Json castleRow(const Standing& family) {
-    return rowOf(family, {{"game_score", family.points - family.receiptPoints},
-                          {"Score", family.score},
-                          {"Rangking", family.rank}});
+    return rowOf(
+        family,
+        {{"game_score", family.points - family.receiptPoints}, {"Score", family.score}, {"Rangking", family.rank}});
 }
 
 Json ownRank(const Call& call, const std::vector<Standing>& all) {

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::size_t longestIdList = 2000;
 
-Refusal invalid(std::string_view field) { return {fmt::format("Error invalid parameter {}", field), Refusal::malformed}; }
+Refusal invalid(std::string_view field) {
+    return {fmt::format("Error invalid parameter {}", field), Refusal::malformed};
+}
 
 int numberWithin(std::string_view field, std::string_view text, int least, int most) {
     const auto number = parseInt(text);

@@ -15,7 +15,8 @@ using AccountId = int;
 /// Thrown to end a command with this answer; what it wrote is undone. The game judges replies by the words they
 /// contain, so a refusal never repeats the request and never holds the word "true".
 struct Refusal {
-    static constexpr int understood = 200, malformed = 400, notAllowed = 401, notFound = 404, tooLarge = 413, broken = 500;
+    static constexpr int understood = 200, malformed = 400, notAllowed = 401, notFound = 404, tooLarge = 413,
+                         broken = 500;
 
     std::string message;
     int status = understood;

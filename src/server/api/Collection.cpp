@@ -19,12 +19,16 @@ std::vector<int> byId(const std::vector<Database::Row>& rows, int count) {
 }
 
 std::vector<int> countsOn(const Call& call, AccountId account, World world, const std::string& dayPattern) {
-    return byId(call.db.run("SELECT marker, count(*) FROM markers WHERE account = ?1 AND world = ?2 AND day LIKE ?3 GROUP BY marker",
-                            account, world, dayPattern),
-                markerCount[world]);
+    return byId(
+        call.db.run(
+            "SELECT marker, count(*) FROM markers WHERE account = ?1 AND world = ?2 AND day LIKE ?3 GROUP BY marker",
+            account, world, dayPattern),
+        markerCount[world]);
 }
 
-std::vector<int> totalCounts(const Call& call, AccountId account, World world) { return countsOn(call, account, world, "%"); }
+std::vector<int> totalCounts(const Call& call, AccountId account, World world) {
+    return countsOn(call, account, world, "%");
+}
 
 }  // namespace
 
@@ -36,7 +40,8 @@ Json reportMarkers(const Call& call) {
 
 Json markerCounts(const Call& call) {
     const AccountId account = keyedAccount(call);
-    const auto daily = countsOn(call, account, call.world, call.today()), total = totalCounts(call, account, call.world);
+    const auto daily = countsOn(call, account, call.world, call.today()),
+               total = totalCounts(call, account, call.world);
     // The game matches these by position, so every marker is listed.
     Json::Array markers;
     for (int id = 0; id < markerCount[call.world]; ++id)
@@ -63,7 +68,8 @@ Json reportLevel(const Call& call) {
 Json claimBadge(const Call& call) {
     const AccountId account = keyedAccount(call);
     const int badge = call.number("badge_id", 0, badgeCount - 1);
-    const bool isNew = call.db.any("INSERT OR IGNORE INTO badges VALUES (?1, ?2, ?3) RETURNING 1", account, call.world, badge);
+    const bool isNew =
+        call.db.any("INSERT OR IGNORE INTO badges VALUES (?1, ?2, ?3) RETURNING 1", account, call.world, badge);
     // The castle posts a badge's reward itself.
     if (isNew && call.world == racing) credit(call, account, racingBadgeArea, call.rules.racingBadgeRewards.at(badge));
     return success("Successfully unlocked badge");
@@ -82,12 +88,14 @@ Json ownedMarkers(const Call& call, AccountId account, World world) {
 }
 
 Json claimedBadges(const Call& call, AccountId account, World world) {
-    return toJson(byId(call.db.run("SELECT badge, 1 FROM badges WHERE account = ?1 AND world = ?2", account, world), badgeCount));
+    return toJson(
+        byId(call.db.run("SELECT badge, 1 FROM badges WHERE account = ?1 AND world = ?2", account, world), badgeCount));
 }
 
 Json carLevels(const Call& call, AccountId account) {
-    return toJson(byId(call.db.run("SELECT marker, level FROM levels WHERE account = ?1 AND world = ?2", account, racing),
-                       markerCount[racing]));
+    return toJson(
+        byId(call.db.run("SELECT marker, level FROM levels WHERE account = ?1 AND world = ?2", account, racing),
+             markerCount[racing]));
 }
 
 }  // namespace rz::server

@@ -32,8 +32,9 @@ Keys issueKeys(const Call& call, AccountId account) {
     const Keys keys{randomText(keyLength), randomText(keyLength)};
     call.db.run("INSERT INTO logins (account, key_digest, token_digest) VALUES (?1, ?2, ?3)", account,
                 sha256(keys.userKey), sha256(keys.accessToken));
-    call.db.run("DELETE FROM logins WHERE id IN (SELECT id FROM logins WHERE account = ?1 ORDER BY id DESC LIMIT -1 OFFSET ?2)",
-                account, loginsKept);
+    call.db.run(
+        "DELETE FROM logins WHERE id IN (SELECT id FROM logins WHERE account = ?1 ORDER BY id DESC LIMIT -1 OFFSET ?2)",
+        account, loginsKept);
     return keys;
 }
 

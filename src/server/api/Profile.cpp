@@ -12,9 +12,12 @@ namespace {
 constexpr int trackCount = 15;
 
 Json family(const Call& call, AccountId account) {
-    const Database::Row row = call.db.run(R"(
+    const Database::Row row = call.db
+                                  .run(R"(
         SELECT a.gids, a.parent, a.child, a.birthday, a.province, a.gender, a.referral_code, upline.parent
-        FROM accounts a LEFT JOIN accounts upline ON upline.id = a.upline WHERE a.id = ?1)", account).at(0);
+        FROM accounts a LEFT JOIN accounts upline ON upline.id = a.upline WHERE a.id = ?1)",
+                                       account)
+                                  .at(0);
     const Keys keys = issueKeys(call, account);
     return Json::object({{"gids", row.text(0)},
                          {"email", emailOf(row.text(0))},

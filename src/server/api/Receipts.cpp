@@ -38,7 +38,8 @@ Json redeemWarungoCode(const Call& call) { return redeem(call, ""); }
 
 Json markersFromReceipts(const Call& call, AccountId account, World world) {
     Json::Array markers;
-    for (const auto& row : call.db.run("SELECT marker FROM receipts WHERE account = ?1 AND world = ?2 AND marker >= 0", account, world))
+    for (const auto& row :
+         call.db.run("SELECT marker FROM receipts WHERE account = ?1 AND world = ?2 AND marker >= 0", account, world))
         markers.emplace_back(row.number(0));
     return markers;
 }

@@ -15,7 +15,8 @@ Json uploadSave(const Call& call) {
 }
 
 Json downloadSave(const Call& call) {
-    const auto rows = call.db.run("SELECT json FROM saves WHERE account = ?1 AND world = ?2", keyedAccount(call), call.world);
+    const auto rows =
+        call.db.run("SELECT json FROM saves WHERE account = ?1 AND world = ?2", keyedAccount(call), call.world);
     return success("Save data", Json::object({{"user_data", rows.empty() ? "" : rows.front().text(0)}}));
 }
 

@@ -29,8 +29,8 @@ Json refreshScore(const Call& call) {
 }
 
 void credit(const Call& call, AccountId account, int area, int points) {
-    call.db.run("INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET points = points + ?5", account,
-                call.world, area, monthOf(call.now), points);
+    call.db.run("INSERT INTO scores VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET points = points + ?5",
+                account, call.world, area, monthOf(call.now), points);
 }
 
 int totalScore(const Call& call, AccountId account, World world) {
