@@ -18,7 +18,8 @@ constexpr std::size_t largestRequest = 2 << 20, workerCount = 4;
 void reply(Response& response, const Json& json) { response.set_content(json.dump(), "application/json"); }
 
 Form readForm(const Request& request, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) throw Refusal{"Error malformed form", Refusal::malformed};
+    const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
+    if (!hasBody || request.is_multipart_form_data()) throw Refusal{"Error malformed form", Refusal::malformed};
     std::string body;
     const bool whole =
         read([&](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= largestRequest; });
@@ -84,6 +85,8 @@ private:
         });
         http_.Get("/ping", [](const Request&, Response& response) { response.set_content("pong", "text/plain"); });
         http_.Get("/.{1,200}", [this](const Request& request, Response& response) {
+            // Each range is a copy in memory, and one request can name thousands.
+            if (request.ranges.size() > 1) throw Refusal{"Error too many ranges", Refusal::malformed};
             auto file = content_.find(request.path);
             if (!file) throw Refusal{"Not found", Refusal::notFound};
             response.body = std::move(file->bytes);
