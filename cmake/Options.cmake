@@ -10,4 +10,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Styles and options are structs with defaults, and callers name only the fields they change.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12's stable_sort calls a function that it marks as deprecated itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)

@@ -1,15 +1,40 @@
 #include "engine/Engine.h"
 
+#include "engine/core/Text.h"
+
 namespace rz {
+namespace {
+
+/// The position of a setting's value among those it may have.
+int choiceOf(std::string_view setting, const std::vector<std::string>& choices) {
+    const auto found = std::ranges::find(choices, settings().text(setting));
+    if (found == choices.end()) fail("In settings.ini, \"{}\" must be one of: {}.", setting, join(choices, ", "));
+    return int(found - choices.begin());
+}
+
+IVec2 windowSizeSetting() {
+    return glm::clamp(IVec2{settings().integer("window.width"), settings().integer("window.height")}, 320, 8192);
+}
+
+}  // namespace
 
 Engine::Engine(const EngineOptions& options)
     : folders_(options.profile),
-      settings_(folders_.data / "settings.ini"),
+      settings_(folders_.data / "settings.ini", options.settings),
       prefs_(folders_.data / "prefs.json"),
       random_(options.seed),
       clock_(options.virtualClock),
+      screen_(options.screenSize.value_or(windowSizeSetting())),
+      graphics_(application_.window, [this](Painter& painter) { interface_.draw(painter); }),
       audio_(options.audio),
       microphone_(options.audio.devices) {
+    log::setLevel(log::Level(choiceOf("log.level", {"debug", "info", "warning", "error"})));
+    graphics_.smoothing =
+        std::array<std::optional<bool>, 3>{{{}, true, false}}[choiceOf("window.smoothing", {"auto", "on", "off"})];
+    scenes_.beforeBuilding = [this] {
+        screen_.orientation = Orientation::Landscape;
+        interface_.focus.enabled = true;
+    };
     assets_.mount(Folders::baked() / "app.pack");
 }
 
@@ -20,7 +45,11 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     microphone_.advance(realSeconds);
     background_.deliver();
     http_.poll(realSeconds);
+    application_.window.pumpEvents();
+    input_.beginFrame(realSeconds);
+    interface_.layOut();
     world_.startNewComponents();
+    interface_.routeInput();
 
     while (time_.beginPhysicsStep()) {
         physics_.beginStep();
@@ -36,12 +65,19 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
     world_.update();
     world_.resumeRoutines(Moment::Frame);
     world_.lateUpdate();
+    interface_.layOut();
 
     if (present) present();
     world_.resumeRoutines(Moment::EndOfFrame);
     world_.removeDestroyed();
     audio_.advance(realSeconds);
     prefs_.flush();
+}
+
+void Engine::shutDown() {
+    world_.clear();
+    prefs_.flush();
+    http_.finish();
 }
 
 void Engine::settle() {

@@ -5,24 +5,32 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Font.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Background.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Interface.h"
 
 namespace rz {
 
 /// Everything that differs between the game in a player's hands and the same game under test.
 struct EngineOptions {
     Path profile;  ///< empty for the user's own
+    Settings::Overrides settings;
     std::uint64_t seed = 1;
     std::optional<DateTime> virtualClock;
-    AudioOptions audio;  ///< by default nothing is heard
+    std::optional<IVec2> screenSize;  ///< in place of the settings'
+    AudioOptions audio;               ///< by default nothing is heard
 };
 
 /// Owns the engine's services and runs one frame at a time.
@@ -34,6 +42,8 @@ public:
     void frame(float realSeconds, const std::function<void()>& present = {});
     /// Blocks until everything that was asked of the outside has answered.
     void settle();
+    /// Destroys every object and lets the last requests go out, for an owner whose own services they need.
+    void shutDown();
 
 private:
     // In the order of their need for each other. The world is last, so its objects go while all else still stands.
@@ -43,7 +53,13 @@ private:
     RandomStreams random_;
     GameTime time_;
     WallClock clock_;
+    Screen screen_;
+    Application application_;
     Assets assets_;
+    Font font_;
+    Input input_;
+    Interface interface_;
+    Graphics graphics_;
     Audio audio_;
     Microphone microphone_;
     Background background_;

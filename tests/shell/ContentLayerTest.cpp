@@ -111,7 +111,7 @@ TEST_F(ContentLayerTest, ABadDownloadIsRestartedFiveTimesAndThenTheGameQuits) {
         EXPECT_THAT(request({2}), ElementsAre());
         EXPECT_EQ(std::ranges::count(host.heard(), "/castle") - before, 6);
     }
-    EXPECT_TRUE(scenes().quitting());
+    EXPECT_TRUE(application().quitting());
 }
 
 TEST_F(ContentLayerTest, WithoutASoundCatalogNoWorldIsUnlockedUntilTheHostRecovers) {

@@ -68,6 +68,13 @@ bool Collider2D::contains(Vec2 worldPoint) {
     return body_->GetFixtureList()->TestPoint(toBox2D(worldPoint));
 }
 
+Rect Collider2D::bounds() const {
+    if (!body_) return Rect::around(node().position(), {});
+    b2AABB box;
+    body_->GetFixtureList()->GetShape()->ComputeAABB(&box, body_->GetTransform(), 0);
+    return {fromBox2D(box.lowerBound), fromBox2D(box.upperBound)};
+}
+
 void Collider2D::onEnable() {
     body_ = physics2D().add(*this);
     pose_.reset(node());

@@ -42,6 +42,8 @@ public:
     void setTrigger(bool trigger);
     /// False while it is disabled.
     bool contains(Vec2 worldPoint);
+    /// In the world, as of the last physics step. Empty while it is disabled.
+    Rect bounds() const;
 
 protected:
     void onEnable() override;

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 namespace rz {
 
 /// A texture. It is decoded and uploaded only when first drawn, so a game that draws nothing needs no graphics.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1).
-class Picture {
+class Picture final : public Texture {
 public:
     static constexpr std::string_view ending = ".picture";
 
@@ -16,7 +17,7 @@ public:
     /// One unit a pixel: for downloads, screen grabs and camera frames.
     explicit Picture(Image image);
     Picture(const Picture&) = delete;
-    ~Picture();
+    ~Picture() override;
 
     Vec2 size() const { return size_; }
     float slice() const { return slice_; }
@@ -26,8 +27,10 @@ public:
     enum class Wrap { Clamp, Repeat };
     /// Binds the texture, whose alpha is premultiplied.
     void bind(Wrap wrap = Wrap::Clamp) const;
-    /// Known once the picture has been bound.
-    bool opaque() const { return opaque_; }
+    bool bindForPainting() const override {
+        bind();
+        return opaque_;
+    }
 
 private:
     void upload() const;

@@ -46,7 +46,11 @@ public:
     void bringToFront();
     /// A snapshot, so the caller may add, move or destroy children while it walks them.
     std::vector<Node*> children() const;
-    /// Walks the active children without a snapshot; `visit` must leave the tree as it is.
+    /// These walk without a snapshot; `visit` must leave the tree as it is.
+    void forEachChild(auto&& visit) const {
+        for (const auto& child : children_)
+            if (!child->destroyed_) visit(*child);
+    }
     void forEachActiveChild(auto&& visit) const {
         for (const auto& child : children_)
             if (child->active_) visit(*child);

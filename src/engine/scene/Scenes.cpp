@@ -40,6 +40,7 @@ bool Scenes::changeIfDue() {
     const SceneEntry next = requested_;
     world().replaceScene(next.name, [&](Node& scene) {
         active_ = next;  // only now, so that the old scene says its farewells under its own name
+        beforeBuilding();
         next.build(scene);
     });
     return true;

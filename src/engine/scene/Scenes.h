@@ -43,10 +43,8 @@ public:
     /// Changes scene over several frames, for a loading screen to show and hold.
     std::shared_ptr<SceneLoad> loadAsync(std::string_view name);
 
-    /// Ends the game after this frame.
-    void quit() { quitting_ = true; }
-    bool quitting() const { return quitting_; }
-
+    /// Called between two scenes, to put back what a scene may have changed for itself.
+    std::function<void()> beforeBuilding = [] {};
     /// Carries out a change that is due, and says whether it did.
     bool changeIfDue();
 
@@ -54,7 +52,6 @@ private:
     std::vector<SceneEntry> entries_;
     SceneEntry active_{.number = -1}, requested_{};
     std::shared_ptr<SceneLoad> load_;
-    bool quitting_ = false;
 };
 
 inline Scenes& scenes() { return Scenes::current(); }

@@ -14,11 +14,10 @@ void collectActive(const Node& parent, std::string Node::*field, std::string_vie
 
 World::World() : root_(new Node), kept_(root_->addChild("kept")), scene_(root_->addChild("")) {}
 
-World::~World() {
-    for (Node* top : {scene_.get(), kept_.get()}) {
-        top->destroy();
-        removeDestroyed();
-    }
+void World::clear() {
+    replaceScene("", [](Node&) {});
+    kept_->destroyChildren();
+    removeDestroyed();
 }
 
 Node* World::find(std::string_view name) const {

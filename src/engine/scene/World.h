@@ -9,7 +9,7 @@ namespace rz {
 class World : public Service<World> {
 public:
     World();
-    ~World();
+    ~World() { clear(); }
 
     /// The root of the current scene.
     Node& scene() const { return *scene_; }
@@ -35,6 +35,9 @@ public:
 
     /// Destroys the current scene; then `build` fills a new one, all of which wakes together.
     void replaceScene(std::string name, const std::function<void(Node&)>& build);
+
+    /// Destroys the scene, and then what was kept.
+    void clear();
 
     void startNewComponents();
     void fixedUpdate() { callLive(&Component::fixedUpdate); }

@@ -34,14 +34,14 @@ bool isSwitch(std::string_view value) { return value == "on" || value == "off"; 
 
 }  // namespace
 
-Settings::Settings(const Path& file) {
+Settings::Settings(const Path& file, const Overrides& overrides) {
     forEachSetting(defaultSettings, "config/settings.ini",
                    [&](std::string name, std::string_view value) { values_[name] = value; });
-    if (!std::filesystem::exists(file)) return;
-    const auto ini = readFile(file);
+    const auto ini = std::filesystem::exists(file) ? readFile(file) : Bytes{};
     if (!ini) fail("{} cannot be read. Check its permissions, or remove it.", file.string());
     forEachSetting(*ini, file.string(),
                    [&](std::string name, std::string_view value) { set(name, std::string(value)); });
+    for (const auto& [name, value] : overrides) set(name, value);
 }
 
 const std::string& Settings::text(std::string_view name) const {

@@ -12,8 +12,11 @@ namespace rz {
 /// documents them all and supplies the defaults; the game never writes them.
 class Settings : public Service<Settings> {
 public:
-    /// Lays `file`, if there is one, over the defaults. Throws with the line and the remedy when it is wrong.
-    explicit Settings(const Path& file);
+    using Overrides = std::map<std::string, std::string>;
+
+    /// Lays `file`, if there is one, over the defaults, and `overrides` over that. Throws with the line and the remedy
+    /// when it is wrong.
+    explicit Settings(const Path& file, const Overrides& overrides = {});
 
     const std::string& text(std::string_view name) const;
     int integer(std::string_view name) const;

@@ -1,7 +1,7 @@
 #include "shell/content/Assetbundle.h"
 
 #include "engine/content/Assets.h"
-#include "engine/scene/Scenes.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Folders.h"
 #include "shell/backend/Addresses.h"
@@ -107,7 +107,7 @@ Routine _Assetbundle::download(GameType world) {
         log::error("The {} world could not be downloaded. Check the connection and start the game again.",
                    contentOf(world).folder);
         downloading_.reset();
-        scenes().quit();
+        application().quit();
         co_return;
     }
     // This also takes "Please Wait..." off the other world's button. A loaded one has nothing to be told.

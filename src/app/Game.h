@@ -1,0 +1,27 @@
+#pragma once
+
+#include "device/cloud/CloudGames.h"
+#include "engine/Engine.h"
+#include "shell/account/LoginState.h"
+
+namespace rz {
+
+/// The whole game, put together: the engine, the services above it and the list of scenes. The window's loop and the
+/// playtest tool both drive this and nothing else.
+class Game {
+public:
+    /// The first frame shows the start scene.
+    explicit Game(const EngineOptions& options);
+    ~Game();
+
+    Engine engine;
+
+    /// Opens a scene without the way that leads to it, on the content that was baked beside the program.
+    void jumpTo(std::string_view scene);
+
+private:
+    LoginState loginState_;
+    CloudGames cloudGames_;
+};
+
+}  // namespace rz

@@ -1,0 +1,70 @@
+#include "app/SceneList.h"
+
+#include "app/SamplerScene.h"
+#include "engine/scene/Scenes.h"
+
+namespace rz {
+namespace {
+
+void addShell() {
+    // Build number 0.
+    scenes().add({99, "Sampler", buildSamplerScene});
+}
+
+void addCastleHall() {
+    // Build numbers 1 to 3 and 10 to 14. The hall's doors lead to scenes by their numbers.
+}
+
+void addPetMinigames() {
+    // Build numbers 4 to 6.
+}
+
+void addFarmAndKitchen() {
+    // Build numbers 7 and 8.
+}
+
+void addCastleScreens() {
+    // Build numbers 15 to 19.
+}
+
+void addScans() {
+    // Build numbers 20 to 29.
+}
+
+void addRacingHub() {
+    // Build number 30.
+}
+
+void addTracks() {
+    // Build numbers 40 to 54.
+}
+
+void addPhotoScenes() {
+    // Build numbers 60 to 69.
+}
+
+void addKitMenus() {
+    // Build numbers 70 to 79.
+}
+
+void addWorkshop() {
+    // Build numbers from 100.
+}
+
+}  // namespace
+
+void addAllScenes() {
+    addShell();
+    addCastleHall();
+    addPetMinigames();
+    addFarmAndKitchen();
+    addCastleScreens();
+    addScans();
+    addRacingHub();
+    addTracks();
+    addPhotoScenes();
+    addKitMenus();
+    addWorkshop();
+}
+
+}  // namespace rz

@@ -1,0 +1,79 @@
+#include "engine/platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <malloc.h>
+
+#include "engine/core/Text.h"
+#include "engine/render/Screen.h"
+
+namespace rz {
+
+Window::~Window() {
+    if (!window_) return;
+    SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void Window::open(const std::string& title, bool fullscreen, bool waitForDisplay) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // With no display SDL falls back on a driver that shows nothing, which would look like a hang.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || contains("offscreen dummy evdev", SDL_GetCurrentVideoDriver()))
+        fail(
+            "There is no display to open a window on. Start the game from a desktop (DISPLAY or WAYLAND_DISPLAY must "
+            "be set), or play it without one through radezir-playtest.");
+    createContext(title,
+                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    visible_ = true;
+    SDL_SetWindowMinimumSize(window_, 480, 360);
+    SDL_GL_SetSwapInterval(waitForDisplay);
+    SDL_GL_GetDrawableSize(window_, &screen().window.x, &screen().window.y);
+
+    // Pads and sensors are welcome but not needed.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
+}
+
+void Window::ensureContext() {
+    if (window_) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("Cannot draw without a display: {}", SDL_GetError());
+    createContext("", SDL_WINDOW_HIDDEN);
+}
+
+void Window::createContext(const std::string& title, unsigned flags) {
+    // A software renderer frees and takes back megabytes every frame; handing them to the system each time
+    // triples the cost of a busy frame.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen().window.x,
+                               screen().window.y, SDL_WINDOW_OPENGL | flags);
+    if (!window_ || !SDL_GL_CreateContext(window_))
+        fail("OpenGL ES 3.0 is not available ({}). Install your graphics driver, or libgl1-mesa-dri and libegl-mesa0.",
+             SDL_GetError());
+
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = contains(renderer, "llvmpipe") || contains(renderer, "softpipe");
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::resize(IVec2 pixels) {
+    if (visible_)
+        SDL_SetWindowSize(window_, pixels.x, pixels.y);
+    else
+        screen().window = pixels;
+}
+
+}  // namespace rz

@@ -1,0 +1,110 @@
+#include "engine/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace rz {
+
+class Graphics::Framebuffer {
+public:
+    explicit Framebuffer(int samples) : samples_(samples) {
+        glGenFramebuffers(1, &id_);
+        glGenRenderbuffers(2, buffers_);
+    }
+
+    unsigned ofWindowSize() {
+        const IVec2 size = screen().window;
+        if (std::exchange(size_, size) == size) return id_;
+        glBindFramebuffer(GL_FRAMEBUFFER, id_);
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(buffers_[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        return id_;
+    }
+
+    void copyTo(unsigned other) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, id_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+
+private:
+    int samples_;
+    IVec2 size_;
+    GLuint id_ = 0, buffers_[2]{};
+};
+
+constexpr unsigned windowFramebuffer = 0;
+
+Graphics::Graphics(Window& window, std::function<void(Painter&)> drawInterface)
+    : window_(window), drawInterface_(std::move(drawInterface)) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::present() {
+    window_.ensureContext();
+    const bool smooth = smoothing.value_or(!window_.softwareRendered());
+    if (!window_.visible()) {
+        drawOffscreen(smooth);
+        glFinish();
+        return;
+    }
+    if (smooth) {
+        drawOffscreen(true);
+        plain_->copyTo(windowFramebuffer);
+    } else {
+        drawInto(windowFramebuffer);
+    }
+    window_.swap();
+}
+
+Image Graphics::grabScreen() { return grab(screen().area()); }
+
+Image Graphics::grabWindow() { return grab({{}, screen().window}); }
+
+Image Graphics::grab(Rect pixels) {
+    window_.ensureContext();
+    drawOffscreen(true);
+    Image image(pixels.size());
+    glBindFramebuffer(GL_FRAMEBUFFER, plain_->ofWindowSize());
+    glReadPixels(int(pixels.min.x), int(pixels.min.y), image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    for (int y = 0; y < image.size.y / 2; ++y)
+        std::swap_ranges(&image.at(0, y), &image.at(0, y) + image.size.x, &image.at(0, image.size.y - 1 - y));
+    for (Image::Pixel& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+void Graphics::drawOffscreen(bool smooth) {
+    if (!plain_) plain_ = std::make_unique<Framebuffer>(0);
+    if (!smooth) return drawInto(plain_->ofWindowSize());
+    if (!multisampled_) multisampled_ = std::make_unique<Framebuffer>(4);
+    drawInto(multisampled_->ofWindowSize());
+    multisampled_->copyTo(plain_->ofWindowSize());
+}
+
+void Graphics::drawInto(unsigned framebuffer) {
+    constexpr Color bars = rgb(0x241233);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(bars.r, bars.g, bars.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    painter_.setTarget({screen().area(), screen().area()});
+
+    std::vector<Camera*> cameras = Camera::all();
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    for (const Camera* camera : cameras)
+        if (camera->live() && camera->drawsItself) camera->draw(painter_);
+    drawInterface_(painter_);
+    painter_.flush();
+}
+
+}  // namespace rz

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Service.h"
+#include "engine/render/Painter.h"
+
+namespace rz {
+
+class Window;
+
+/// Draws the frame: the cameras, then the interface.
+class Graphics : public Service<Graphics> {
+public:
+    Graphics(Window& window, std::function<void(Painter&)> drawInterface);
+    ~Graphics();
+
+    /// Whether the edges of 3D shapes are smoothed in the window. Unset, they are except on a software renderer.
+    std::optional<bool> smoothing;
+
+    /// Draws and shows the frame, and returns when that is done. Without a visible window, it is drawn all the same.
+    void present();
+    /// The screen as it looks now, always with smooth edges.
+    Image grabScreen();
+    /// The same with the bars around a portrait screen.
+    Image grabWindow();
+
+private:
+    class Framebuffer;
+
+    void drawInto(unsigned framebuffer);
+    void drawOffscreen(bool smooth);
+    Image grab(Rect pixels);
+
+    Window& window_;
+    std::function<void(Painter&)> drawInterface_;
+    Painter painter_;
+    std::unique_ptr<Framebuffer> plain_, multisampled_;
+};
+
+inline Graphics& graphics() { return Graphics::current(); }
+
+}  // namespace rz

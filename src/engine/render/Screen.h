@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+namespace rz {
+
+enum class Orientation { Landscape, Portrait };
+
+/// The part of the window that the game fills. Screen points are pixels from its bottom left corner.
+///
+/// The interface is measured in canvas units from the middle of the screen. The canvas is never smaller than
+/// 1280 x 720 (720 x 1280 upright); a wider or taller screen adds to it.
+class Screen : public Service<Screen> {
+public:
+    explicit Screen(IVec2 windowPixels) : window(windowPixels) {}
+
+    IVec2 window;
+    /// Every scene starts in landscape. A portrait one stands upright in the middle of the window.
+    Orientation orientation = Orientation::Landscape;
+
+    /// In window pixels.
+    Rect area() const;
+    Vec2 size() const { return area().size(); }
+
+    Vec2 smallestCanvas() const { return orientation == Orientation::Portrait ? Vec2{720, 1280} : Vec2{1280, 720}; }
+    float pixelsPerUnit() const;
+    Vec2 canvasSize() const { return size() / pixelsPerUnit(); }
+    Vec2 toCanvas(Vec2 screenPoint) const { return (screenPoint - size() / 2.f) / pixelsPerUnit(); }
+    Vec2 fromCanvas(Vec2 canvasPoint) const { return canvasPoint * pixelsPerUnit() + size() / 2.f; }
+};
+
+inline Screen& screen() { return Screen::current(); }
+
+}  // namespace rz

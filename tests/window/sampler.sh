@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Works the sampler in a real window with real mouse and key events. Needs a display; takes the game's path.
+set -euo pipefail
+profile=$(mktemp -d)
+"$1" --data "$profile" --scene Sampler 2>"$profile/log" &
+game=$!
+trap 'kill $game 2>/dev/null; wait $game || true; cat "$profile/log"; rm -rf "$profile"' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Radezir Rizu Dovu$' | head -n 1)
+xdotool windowmove "$window" 0 0 windowsize "$window" 640 360 windowfocus "$window"
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# Events wait in the game's queue, so only the resize has to have arrived before the first click.
+sleep 2
+click 450 86 && sleep 0.5
+xdotool type Dewii && xdotool key BackSpace Return
+click 385 222
+click 550 288
+for _ in $(seq 120); do
+    grep -q 'Selamat, Dewi!' "$profile/log" && exit 0
+    sleep 0.5
+done
+exit 1

@@ -1,0 +1,42 @@
+#include "playtest/Measure.h"
+
+#include <chrono>
+
+#include <sys/resource.h>
+
+namespace rz::playtest {
+namespace {
+
+double millisecondsOf(auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string summary(std::vector<double> times) {
+    std::ranges::sort(times);
+    return fmt::format("median {:.2f} ms, 99th percentile {:.2f} ms", times[times.size() / 2],
+                       times[times.size() * 99 / 100]);
+}
+
+}  // namespace
+
+std::string measure(Player& player, double seconds) {
+    // A game in a window would have compiled its shaders and uploaded this scene's pictures long ago.
+    graphics().present();
+
+    std::vector<double> logic, whole;
+    for (int left = std::max(1, Player::framesIn(seconds)); left > 0; --left) {
+        player.game.engine.settle();  // waiting for replies is no part of a frame
+        double drawing = 0;
+        whole.push_back(
+            millisecondsOf([&] { player.frame([&] { drawing = millisecondsOf([] { graphics().present(); }); }); }));
+        logic.push_back(whole.back() - drawing);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return fmt::format("logic: {}\nframe: {}\npeak memory: {} MB\n", summary(logic), summary(whole),
+                       usage.ru_maxrss / 1024);
+}
+
+}  // namespace rz::playtest
