@@ -20,7 +20,7 @@ struct Vertex {
     /// Each of these three runs from 0 to 255.
     std::uint8_t glow = 0;   ///< takes no shade
     std::uint8_t gloss = 0;  ///< shows a highlight
-    std::uint8_t soft = 0;   ///< fades where the surface turns away from the eye
+    std::uint8_t soft = 0;   ///< for a blur: its height over its width. It fades toward its rim
 
     void paint(Color paint) { color = glm::round(Vec4(paint.r, paint.g, paint.b, paint.a) * 255.f); }
 };

@@ -56,15 +56,16 @@ std::vector<Vertex> paint(const Surface& surface, const Part& part, const Finish
     const auto height = [&](Vec3 point) { return glm::dot(point, part.along); };
     const auto [lowest, highest] = std::ranges::minmax(surface.points, {}, height);
     const float span = height(highest) - height(lowest);
+    const Vec3 radii = part.ball.value_or(1);
     std::vector<Vertex> vertices;
     for (const Vec3& point : surface.points) {
         Vertex& vertex = vertices.emplace_back(Vertex{.joint = std::uint8_t(joint),
                                                       .glow = toByte(part.soft ? 1 : finish.glow),
                                                       .gloss = toByte(finish.gloss),
-                                                      .soft = toByte(part.soft)});
+                                                      .soft = toByte(part.soft ? radii.y / radii.x : 0)});
         vertex.paint(finish.gradientAt(span > 0 ? clamp01((height(point) - height(lowest)) / span) : 0));
         // A flattened ball must still fade toward its rim, so it keeps the normals of a round one.
-        if (part.soft) vertex.normal = normalizedOrZero(point / Vec3(part.ball.value_or(1)));
+        if (part.soft) vertex.normal = normalizedOrZero(point / radii);
     }
     return vertices;
 }
@@ -118,7 +119,7 @@ private:
             return {joints_.at(part.on + "R"), joints_.at(part.on + "L")};
         }
         const Frame& frame = part.on.empty() ? around : joints_.at(part.on);
-        if (!part.mirror) return {frame};
+        if (!part.mirror) return {{frame.toModel, frame.joint, around.side}};
         return {{frame.toModel, frame.joint, "R"}, {frame.toModel * compose({}, {}, {-1, 1, 1}), frame.joint, "L"}};
     }
 
@@ -174,7 +175,7 @@ private:
 
         std::vector<Vertex> vertices = paint(surface, part, finish, frame.joint);
         surface.transform(toModel);
-        if (finish.wrap) wrapOnto(*finish.wrap, surface, vertices, part.flat(), tolerance);
+        if (finish.wrap) wrapOnto(*finish.wrap, surface, vertices, part.flat(), std::max(tolerance, finish.tolerance / 2));
         // Only the far side of a blur is drawn, so that it lies behind whatever stands in it.
         if (part.soft) surface.turnInsideOut();
         surface.addTo(model_.mesh, vertices, part.faceted ? facetedCrease : smoothCrease);

@@ -8,8 +8,8 @@
 namespace rz::bake {
 namespace {
 
-constexpr int samples = 3;  ///< each way, for a pixel
-const Vec3 toLight = glm::normalize(Vec3(-0.45f, 0.65f, -0.62f)), toEye = -axis::forward;
+constexpr int samples = 2;  ///< each way, for a pixel
+const Vec3 toLight = -glm::normalize(toon::lightDirection), toEye = -axis::forward;
 
 /// A vertex as the viewer sees it: x right, y up, z away.
 struct Corner {
@@ -21,6 +21,12 @@ struct Corner {
 
 bool carries(const Rig& rig, int carrier, int joint) {
     return joint == carrier || (joint != 0 && carries(rig, carrier, rig.joints[joint].parent));
+}
+
+/// A blur is a flattened ball, so the way to the eye is unflattened to match its normals.
+float blurAt(const Vertex& vertex, Vec3 wayToEye) {
+    wayToEye.y *= 255.f / vertex.soft;
+    return std::pow(glm::dot(vertex.normal, glm::normalize(wayToEye)), 2.f);
 }
 
 std::vector<Corner> cornersOf(const ModelData& model, const Portrait& portrait) {
@@ -36,7 +42,7 @@ std::vector<Corner> cornersOf(const ModelData& model, const Portrait& portrait) 
         const Mat4& matrix = skin[vertex.joint];
         const Vec3 normal = toView * normalizedOrZero(matrix * Vec4(vertex.normal, 0));
         Vec4 color = Vec4(vertex.color) / 255.f;
-        if (vertex.soft) color.a *= std::pow(glm::dot(normal, toEye), 2.f);
+        if (vertex.soft) color.a *= blurAt(vertex, glm::inverse(toView) * toEye);
         const float light = (glm::dot(normal, toLight) - toon::shadeBelow) * toon::shadeSharpness;
         const float highlight = glm::dot(normal, glm::normalize(toLight + toEye)) - toon::highlightAbove;
         corners.push_back({toView * transformPoint(matrix, vertex.position), color,

@@ -60,12 +60,12 @@ std::vector<Vec3> Surface::normals() const {
 void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle) const {
     struct Neighbour {
         Vec3 normal;
-        float weight;
+        float weight;  ///< grows with the area, so that a bevel does not bend the flat side next to it
     };
     std::vector<std::vector<Neighbour>> around(points.size());
     for (const Face& face : faces)
         for (int corner = 0; corner < 3; ++corner)
-            around[face[corner]].push_back({direction(normalOf(face)), cornerAngle(points, face, corner)});
+            around[face[corner]].push_back({direction(normalOf(face)), cornerAngle(points, face, corner) * glm::length(normalOf(face))});
     const auto normalAt = [&, least = std::cos(glm::radians(creaseAngle))](std::uint32_t point, Vec3 ofFace) {
         Vec3 sum;
         for (const auto& [normal, weight] : around[point])

@@ -1,0 +1,39 @@
+#include "engine/render/Model.h"
+
+#include "engine/content/Assets.h"
+
+namespace rz {
+namespace {
+
+/// From about here the corners of the ordinary mesh begin to show.
+constexpr float closeUpPixels = 380;
+
+Sphere boundsOf(const Mesh& mesh) {
+    if (mesh.vertices.empty()) return {};
+    Vec3 low(INFINITY), high(-INFINITY);
+    for (const Vertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    Sphere sphere{(low + high) / 2.f};
+    for (const Vertex& vertex : mesh.vertices)
+        sphere.radius = std::max(sphere.radius, glm::distance(sphere.center, vertex.position));
+    return sphere;
+}
+
+}  // namespace
+
+Model::Model(const Bytes& baked) : Model(fromBinary<ModelData>(baked)) {}
+
+Model::Model(ModelData data) : data_(std::move(data)), bounds_(boundsOf(data_.mesh)) {}
+
+bool Model::translucent() const { return std::ranges::any_of(data_.mesh.sections, &Mesh::Section::translucent); }
+
+const GpuMesh& Model::meshFor(float pixels) const {
+    if (data_.closeUp && pixels > closeUpPixels) return closeUp_ ? *closeUp_ : closeUp_.emplace(*data_.closeUp);
+    return mesh_ ? *mesh_ : mesh_.emplace(data_.mesh);
+}
+
+ModelRef::ModelRef(const std::string& name) : shared_ptr(assets().get<Model>(name)) {}
+
+}  // namespace rz
