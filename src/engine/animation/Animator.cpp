@@ -62,7 +62,8 @@ void Animator::update() {
 
 bool Animator::holds(const StateMachine::Transition& transition) const {
     return (transition.from.empty() || std::ranges::count(transition.from, state()) > 0) &&
-           std::ranges::all_of(transition.when, [&](const auto& when) { return integer(when.parameter) == when.value; });
+           std::ranges::all_of(transition.when,
+                               [&](const auto& when) { return integer(when.parameter) == when.value; });
 }
 
 void Animator::followTransitions() {

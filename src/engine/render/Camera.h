@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Toon.h"
 
 namespace rz {
 
@@ -24,7 +25,7 @@ public:
     float nearPlane = 0.1f, farPlane = 200;
     std::optional<Color> background;  ///< without one, what was drawn before shows through
     Fog fog;
-    Vec3 lightDirection{0.35f, -0.75f, 0.55f};  ///< the way the light travels
+    Vec3 lightDirection = toon::lightDirection;  ///< the way the light travels
 
     int order = 0;
     std::uint32_t layers = ~0u;

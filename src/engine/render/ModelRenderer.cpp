@@ -39,9 +39,9 @@ std::optional<Sphere> ModelRenderer::bounds() const {
 Pose ModelRenderer::pose() const {
     Pose pose;
     for (const Ref<Node>& joint : joints_)
-        pose.push_back(joint ? JointPose{joint->localPosition, joint->localRotation, joint->localScale,
-                                         joint->activeSelf()}
-                             : JointPose{.shown = false});
+        pose.push_back(
+            joint ? JointPose{joint->localPosition, joint->localRotation, joint->localScale, joint->activeSelf()}
+                  : JointPose{.shown = false});
     return pose;
 }
 

@@ -175,7 +175,8 @@ private:
 
         std::vector<Vertex> vertices = paint(surface, part, finish, frame.joint);
         surface.transform(toModel);
-        if (finish.wrap) wrapOnto(*finish.wrap, surface, vertices, part.flat(), std::max(tolerance, finish.tolerance / 2));
+        if (finish.wrap)
+            wrapOnto(*finish.wrap, surface, vertices, part.flat(), std::max(tolerance, finish.tolerance / 2));
         // Only the far side of a blur is drawn, so that it lies behind whatever stands in it.
         if (part.soft) surface.turnInsideOut();
         surface.addTo(model_.mesh, vertices, part.faceted ? facetedCrease : smoothCrease);

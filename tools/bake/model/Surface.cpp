@@ -65,7 +65,8 @@ void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creas
     std::vector<std::vector<Neighbour>> around(points.size());
     for (const Face& face : faces)
         for (int corner = 0; corner < 3; ++corner)
-            around[face[corner]].push_back({direction(normalOf(face)), cornerAngle(points, face, corner) * glm::length(normalOf(face))});
+            around[face[corner]].push_back(
+                {direction(normalOf(face)), cornerAngle(points, face, corner) * glm::length(normalOf(face))});
     const auto normalAt = [&, least = std::cos(glm::radians(creaseAngle))](std::uint32_t point, Vec3 ofFace) {
         Vec3 sum;
         for (const auto& [normal, weight] : around[point])
