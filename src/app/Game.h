@@ -2,6 +2,7 @@
 
 #include "device/cloud/CloudGames.h"
 #include "engine/Engine.h"
+#include "server/LocalHosts.h"
 #include "shell/account/LoginState.h"
 
 namespace rz {
@@ -20,6 +21,7 @@ public:
     void jumpTo(std::string_view scene);
 
 private:
+    server::LocalHosts hosts_;
     LoginState loginState_;
     CloudGames cloudGames_;
 };
