@@ -2,6 +2,7 @@
 
 #include "app/SamplerScene.h"
 #include "engine/scene/Scenes.h"
+#include "workshop/clock/EventWindowScene.h"
 
 namespace rz {
 namespace {
@@ -49,6 +50,7 @@ void addKitMenus() {
 
 void addWorkshop() {
     // Build numbers from 100.
+    scenes().add({190, "EventWindow", workshop::buildEventWindowScene});
 }
 
 }  // namespace

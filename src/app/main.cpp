@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
         ->type_name("NAME VALUE");
     app.footer("Settings are read from settings.ini in the profile folder; config/settings.ini describes them all.");
     app.add_option_function<std::string>(
-        "--backend", [&](const std::string& url) { options.settings["backend.host"] = url; },
-        "Use this host instead of the stand-in")->type_name("URL");
+           "--backend", [&](const std::string& url) { options.settings["backend.host"] = url; },
+           "Use this host instead of the stand-in")
+        ->type_name("URL");
     CLI11_PARSE(app, argc, argv);
     options.settings.insert(overrides.begin(), overrides.end());
 
