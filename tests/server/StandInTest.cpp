@@ -179,11 +179,11 @@ TEST_F(StandInTest, AReceiptCodeWorksOnceAtItsOwnShop) {
     EXPECT_EQ(ask(racingReceipt({"BALAP1", "10000000001"})).as<JsonUniqueCode>()->data.marker_id, "7");
     EXPECT_EQ(messageOf(racingReceipt({"BONUS1"})), "Success unlock bonus score");
     EXPECT_EQ(ask(racingScore(0, 0)).as<ScoreRespon>()->data.all_score, 500);
-    EXPECT_EQ(ask(castleReceipt({" mimi01"})).as<responseCode>()->data.marker_id, 6);
+    EXPECT_EQ(ask(castleReceipt({" hewan1"})).as<responseCode>()->data.marker_id, 6);
     EXPECT_THAT(enter(login("Sari", {})).castle_ticket_marker, ElementsAre(6));
 
     enter(family("Budi"));
-    EXPECT_EQ(messageOf(castleReceipt({"MIMI01"})), "Ticket was expired");
+    EXPECT_EQ(messageOf(castleReceipt({"HEWAN1"})), "Ticket was expired");
 }
 
 TEST_F(StandInTest, ServesStatusTimeAndPicturesButNoOtherFile) {
