@@ -1,0 +1,44 @@
+#include "racing/car/CarControls.h"
+
+#include "racing/input/Bindings.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr float steeringThreshold = 0.4f, throttleThreshold = 0.5f;
+
+}  // namespace
+
+BoundControls::BoundControls(int player) {
+    const auto key = [&](Action action) { return keyNamed(binding(player, Device::Desktop, action)); };
+    key_Left = key(Action::Left);
+    key_Right = key(Action::Right);
+    key_Up = key(Action::Acceleration);
+    key_Down = key(Action::Break);
+    key_Respawn = key(Action::Respawn);
+
+    const auto control = [&](Action action) { return PadControl(binding(player, Device::Pad, action)); };
+    Input_Left = control(Action::Left);
+    Input_Right = control(Action::Right);
+    Input_Accelerator = control(Action::Acceleration);
+    Input_Break = control(Action::Break);
+    Respawn = control(Action::Respawn);
+}
+
+Controls BoundControls::keys() const {
+    const auto held = [](Key key) { return key != Key::None && input().key(key).held; };
+    return {held(key_Up), held(key_Down), held(key_Left), held(key_Right), held(key_Respawn)};
+}
+
+Controls BoundControls::pad() const {
+    // Two actions on one axis take a half of it each.
+    const bool sharedThrottle = Input_Accelerator == Input_Break;
+    const float leftSign = Input_Left == Input_Right ? -1 : 1;
+    return {.forward = sharedThrottle ? Input_Accelerator.value() < -throttleThreshold : Input_Accelerator.value() >= 1,
+            .backward = Input_Break.value() > (sharedThrottle ? throttleThreshold : 0),
+            .left = Input_Left.value() * leftSign >= steeringThreshold,
+            .right = Input_Right.value() >= steeringThreshold,
+            .respawn = Respawn.button().held};
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,76 @@
+#include "racing/car/CarRespawn.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+#include "racing/car/CarController.h"
+#include "racing/car/cupgBody.h"
+#include "racing/car/respawnOrder.h"
+#include "racing/driver/CarAI.h"
+#include "racing/driver/CarPathFollow.h"
+#include "racing/race/PauseManager.h"
+#include "racing/race/RaceLayers.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr Vec3 dropHeight{0, 0.5f, 0}, landingSpot{0.2f, 1, 1};
+
+}  // namespace
+
+void CarRespawn::RespawnTheCar() {
+    if (!respawning()) routine_ = run(RepawnInitialization());
+}
+
+int CarRespawn::FindClosestCheckpoint() const {
+    // Measured along the route: as the crow flies, one on another stretch of the road may be nearer.
+    const Track& track = car_.carPathFollow.track();
+    const auto away = [&](const TrackPose& checkpoint) {
+        const WaypointCircuit& circuit = track.circuit();
+        return std::abs(circuit.between(car_.carPathFollow.targetDistance(), circuit.distanceOf(checkpoint.position)));
+    };
+    const auto& checkpoints = track.data().checkpoints;
+    return int(std::ranges::min_element(checkpoints, {}, away) - checkpoints.begin());
+}
+
+bool CarRespawn::spotIsTaken() const {
+    return !physics().overlapBox(node().position(), landingSpot, node().rotation(), Layers::of(layer::car)).empty();
+}
+
+void CarRespawn::setLifted(bool lifted) {
+    lifted_ = lifted;
+    car_.body.setEnabled(!lifted);
+    liftChanged(lifted);
+}
+
+Routine CarRespawn::RepawnInitialization() {
+    respawnOrder& queue = *world().find<respawnOrder>();
+    const int number = FindClosestCheckpoint();
+    const TrackPose checkpoint = car_.carPathFollow.track().data().checkpoints[number];
+    queue.VKT_AddCarToRespawnList(car_.playerNumber, number);
+    car_.carAI.startAfresh();
+    car_.gravityBody.leave();
+    setLifted(true);
+
+    co_await until([&] { return queue.carCanGoToRespawnPosition(car_.playerNumber); });
+    co_await raceSeconds(1);
+    co_await moveAbove(checkpoint);
+    car_.carPathFollow.resumeAt(checkpoint.position);
+    co_await until([this] { return !racePaused() && !spotIsTaken(); });
+
+    queue.UpdateCarToRespawn(car_.playerNumber);
+    setLifted(false);
+    if (!car_.b_AutoAcceleration) co_await raceSeconds(1);
+}
+
+Routine CarRespawn::moveAbove(TrackPose checkpoint) {
+    for (float t = 0; t < 1;) {
+        co_await nextFrame();
+        if (racePaused()) continue;
+        t = std::min(t + raceDelta(), 1.f);
+        const float eased = 1 - std::cos(t * pi / 2);
+        node().setPosition(glm::mix(node().position(), checkpoint.position + dropHeight, eased));
+        node().setRotation(glm::slerp(node().rotation(), checkpoint.rotation, eased));
+    }
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Fields.h"
+
+namespace rz::racing {
+
+/// One way in which an AI driver is less than perfect.
+struct Whim {
+    int successRate = 100;  ///< percent of draws that give the best value, 0
+    float least = 0, most = 0;
+    RZ_FIELDS(successRate, least, most)
+
+    float draw() const;
+};
+
+/// How well an AI drives. As it stands, perfectly: that is the assistant driver.
+struct DriverSkill {
+    float addGlobalSpeedOffset = 0;
+    Whim waypoint, speed, rotation;
+    RZ_FIELDS(addGlobalSpeedOffset, waypoint, speed, rotation)
+};
+
+/// The rival at that place on the grid, at the stored difficulty, on the `stage`th track of the game.
+DriverSkill rivalSkill(int playerNumber, int stage);
+
+}  // namespace rz::racing

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "racing/garage/Catalog.h"
+
+namespace rz::racing {
+
+class CarController;
+class Countdown;
+class LapCounter;
+class Track;
+
+struct RaceSetup {
+    TrackInfo track;
+    int stage = 0;   ///< how far into the game the race is, from 0; rivals get quicker with it
+    int humans = 1;  ///< two share the screen
+};
+
+/// Runs one race: it builds the track and the grid, starts the cars, passes the screen's buttons on to the player's
+/// car, and calls for the result. It needs the store and a `RaceDisplay` in the scene.
+class Game_Manager : public Component {
+public:
+    static inline Ref<Game_Manager> instance;
+    static constexpr int howManyCarsInRace = 4;
+
+    explicit Game_Manager(RaceSetup setup);
+
+    const RaceSetup setup;
+    /// By `playerNumber` - 1. They are there once the scene has woken.
+    std::vector<Ref<CarController>> list_Cars;
+    CarController& carController() const;
+
+    /// The start button: the scene is frozen until then.
+    void StartGame();
+    /// The agreement button: the countdown waits for it.
+    void Persetujuan();
+
+    /// "Left", "Right", "Acc", "Break" or "Respawn".
+    void ControlbtnPress(std::string_view btnName);
+    void ControlbtnRelease(std::string_view btnName);
+    /// These two work only while the player is racing.
+    void PowerUp();
+    void AssistanceAI();
+
+private:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void buildGrid(const Track& track);
+    void RaceStart();
+    void steerByTilt();
+    bool playerIsRacing() const;
+    Routine WinProcessARcade();
+
+    Countdown& countdown;
+    Ref<LapCounter> lapcounter;
+    RoutineHandle tilting_;
+};
+
+}  // namespace rz::racing

@@ -1,0 +1,112 @@
+#include "racing/race/LapCounter.h"
+
+#include "engine/scene/Node.h"
+#include "engine/storage/Prefs.h"
+#include "racing/car/CarController.h"
+#include "racing/car/CarZones.h"
+#include "racing/driver/CarPathFollow.h"
+#include "racing/race/PauseManager.h"
+#include "racing/race/RaceDisplay.h"
+#include "racing/race/RaceLayers.h"
+#include "racing/race/RaceTuning.h"
+#include "racing/store/SavedScripts.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr float RefreshPosTime = 0.2f, fullDialKmh = 220;
+/// A car this far past the line has crossed it, even if a respawn carried it over.
+constexpr float surelyPast = 1.5f;
+
+}  // namespace
+
+LapCounter::LapCounter(std::vector<Ref<CarController>> cars, int humans, const Track& track)
+    : lapNumber(tuning().lapNumber),
+      carPosition(cars.size()),
+      carTime(cars.size()),
+      raceFinished(cars.size()),
+      cars_(std::move(cars)),
+      humans_(humans),
+      lineDistance_(track.circuit().distanceOf(track.data().startLine.pose.position)),
+      lapsBegun_(cars_.size()) {
+    node().layer = layer::zone;
+    auto& line = node().add<Collider>(BoxShape{track.data().startLine.size},
+                                      ColliderOptions{.trigger = true, .meets = Layers::of(layer::car)});
+    line.triggerEntered.connect(*this, [this](Collider& other) { cross(carOf(other)->playerNumber - 1); });
+}
+
+std::string LapCounter::clockText(float seconds) {
+    const int whole = int(seconds), milliseconds = int(double(seconds) * 1000) % 1000;
+    const std::string rest = fmt::format("{:02}:{:03}", whole % 60, milliseconds);
+    return whole < 60 ? rest : fmt::format("{}:{}", whole / 60, rest);
+}
+
+void LapCounter::start() {
+    for (int slot = 0; slot < humans_; ++slot) {
+        raceDisplay().showLap(slot, fmt::format("Lap 1/{}", lapNumber));
+        raceDisplay().showPlace(slot, fmt::format("{}/{}", std::ssize(cars_) - slot, cars_.size()));
+    }
+    raceDisplay().showClock(clockText(0));
+}
+
+void LapCounter::update() {
+    if (racePaused()) return;
+    const CarController& player = *cars_[0];
+    raceDisplay().showSpeed(fmt::format("{} km/h", player.VKT_KMH()), float(player.VKT_KMH()) / fullDialKmh);
+    raceDisplay().showWrongWay(player.racing() && player.carPathFollow.wrongWay());
+    if (!startTimer) return;
+
+    Timer += raceDelta();
+    raceDisplay().showClock(clockText(raceFinished[0] ? carTime[0] : Timer));
+    for (int slot = 0; slot < std::ssize(cars_); ++slot)
+        if (cars_[slot]->carPathFollow.progressDistance > lineDistance_ + surelyPast) cross(slot);
+    rank();
+    RefreshPositionTimer += raceDelta();
+    if (RefreshPositionTimer >= RefreshPosTime) showPlaces();
+}
+
+void LapCounter::rank() {
+    // Finished cars keep their places, in the order they came in, and all others are behind them.
+    std::vector<int> racing;
+    for (int slot = 0; slot < std::ssize(cars_); ++slot)
+        if (!raceFinished[slot]) racing.push_back(slot);
+    std::ranges::stable_sort(racing, std::greater(), [&](int slot) { return cars_[slot]->carPathFollow.totalDistance(); });
+    int place = int(cars_.size() - racing.size());
+    for (int slot : racing) carPosition[slot] = ++place;
+}
+
+void LapCounter::showPlaces() {
+    RefreshPositionTimer = 0;
+    for (int slot = 0; slot < humans_; ++slot)
+        raceDisplay().showPlace(slot, fmt::format("{}/{}", carPosition[slot], cars_.size()));
+}
+
+void LapCounter::cross(int slot) {
+    // Each lap counts once, however often a car is reversed over the line.
+    const int lap = cars_[slot]->carPathFollow.iLapCounter;
+    if (lap <= lapsBegun_[slot] || raceFinished[slot]) return;
+    lapsBegun_[slot] = lap;
+    if (lap > lapNumber)
+        finish(slot);
+    else if (slot < humans_)
+        beginLap(slot, lap);
+}
+
+void LapCounter::beginLap(int slot, int lap) {
+    raceDisplay().showLap(slot, fmt::format("{}/{}", lap, lapNumber));
+    cars_[slot]->zones.PitStopReset();
+    if (slot != 0) return;
+    ++SavedScripts::instance->totalLaps;
+    if (lap >= 2) raceDisplay().PertanyaanFunc();
+}
+
+void LapCounter::finish(int slot) {
+    raceFinished[slot] = cars_[slot]->raceIsFinished = true;
+    carTime[slot] = Timer;
+    carPosition[slot] = int(std::ranges::count(raceFinished, true));
+    if (slot >= humans_) return;
+    if (humans_ == 1) prefs().setInt("CurrentScore", int(std::nearbyint(Timer * 1000)));
+    if (std::count(raceFinished.begin(), raceFinished.begin() + humans_, true) == humans_) playersFinished();
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+
+namespace rz::racing {
+
+/// A response curve given by evenly spaced values from 0 to 1, joined by straight lines.
+struct Curve {
+    std::vector<float> values;
+    RZ_FIELDS(values)
+
+    float operator()(float x) const;
+};
+
+/// What all cars share. content/racing/rules/tuning.json explains each value.
+struct CarTuning {
+    float mass, inertiaScale, drag;
+    float restLength, springConstant, damperConstant;
+    float yawRate, centerOfMassHeight, driveHeight;
+    Curve curveAcceleration, curveRotation, curve_01;
+    RZ_FIELDS(mass, inertiaScale, drag, restLength, springConstant, damperConstant, yawRate, centerOfMassHeight,
+              driveHeight, curveAcceleration, curveRotation, curve_01)
+};
+
+struct DriverTuning {
+    float raycastLength, CarAIEulerRotation;
+    Curve curveOvaidObstacle;
+    RZ_FIELDS(raycastLength, CarAIEulerRotation, curveOvaidObstacle)
+};
+
+struct CameraTuning {
+    float distance, height, rotationDamping, heightDamping, targetHeight, fieldOfView, boostedFieldOfView;
+    RZ_FIELDS(distance, height, rotationDamping, heightDamping, targetHeight, fieldOfView, boostedFieldOfView)
+};
+
+struct CountdownStep {
+    std::string text, sound;
+    RZ_FIELDS(text, sound)
+};
+
+struct RaceTuning {
+    int lapNumber;
+    float loopGravity;
+    std::vector<CountdownStep> countdown;
+    CarTuning car;
+    DriverTuning driver;
+    CameraTuning camera;
+    RZ_FIELDS(lapNumber, loopGravity, countdown, car, driver, camera)
+};
+
+const RaceTuning& tuning();
+
+}  // namespace rz::racing
