@@ -56,8 +56,8 @@ void CarZones::touchObstacle(Zone& obstacle) {
 
 void CarZones::collectPoint(Zone& pickup) {
     if (!car_.b_AutoAcceleration) {
-        SavedScripts::instance->jumlahPoint += pickupPoints;
-        ++SavedScripts::instance->packagingYangDidapat;
+        store().jumlahPoint += pickupPoints;
+        ++store().packagingYangDidapat;
         raceDisplay().UpdateScore();
     }
     pickup.node().get<PointPickup>().collect(*this);
@@ -96,7 +96,7 @@ Routine CarZones::SlowSpeed() {
 }
 
 Routine CarZones::PitStop() {
-    ++SavedScripts::instance->totalPitStop;
+    ++store().totalPitStop;
     PauseManager::instance->open(Interruption::PitStop);
     co_await seconds(0.3f);
     PauseManager::instance->hold(Interruption::PitStop);
@@ -113,7 +113,7 @@ void CarZones::ExitPitStop(bool isFixed) {
 }
 
 void CarZones::repair() {
-    SavedScripts::instance->jumlahPoint += repairPoints;
+    store().jumlahPoint += repairPoints;
     car_.MaxSpeed = car_.maxSpeedDef;
     hits_ = 0;
     raceDisplay().UpdateScore();

@@ -11,7 +11,6 @@ namespace rz::racing {
 class CarController;
 class Countdown;
 class LapCounter;
-class Track;
 
 struct RaceSetup {
     TrackInfo track;
@@ -50,7 +49,6 @@ private:
     void start() override;
     void onDestroy() override;
 
-    void buildGrid(const Track& track);
     void RaceStart();
     void steerByTilt();
     bool playerIsRacing() const;

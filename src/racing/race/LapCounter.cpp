@@ -96,7 +96,7 @@ void LapCounter::beginLap(int slot, int lap) {
     raceDisplay().showLap(slot, fmt::format("{}/{}", lap, lapNumber));
     cars_[slot]->zones.PitStopReset();
     if (slot != 0) return;
-    ++SavedScripts::instance->totalLaps;
+    ++store().totalLaps;
     if (lap >= 2) raceDisplay().PertanyaanFunc();
 }
 

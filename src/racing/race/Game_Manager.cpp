@@ -1,0 +1,111 @@
+#include "racing/race/Game_Manager.h"
+
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "racing/car/CarController.h"
+#include "racing/car/CarPowerUps.h"
+#include "racing/car/respawnOrder.h"
+#include "racing/input/Bindings.h"
+#include "racing/race/Countdown.h"
+#include "racing/race/Grid.h"
+#include "racing/race/LapCounter.h"
+#include "racing/race/PauseManager.h"
+#include "racing/race/RaceDisplay.h"
+#include "racing/store/SavedScripts.h"
+#include "racing/track/Track.h"
+#include "racing/track/Zone.h"
+#include "shell/content/Assetbundle.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr float tiltInterval = 0.05f, tiltThreshold = 0.2f;
+constexpr float TimeBetweenCongratulationAndResultBoard = 4;
+
+}  // namespace
+
+Game_Manager::Game_Manager(RaceSetup setup) : setup(std::move(setup)), countdown(node().add<Countdown>()) {
+    node().add<PauseManager>();
+    node().add<respawnOrder>();
+}
+
+CarController& Game_Manager::carController() const { return *list_Cars.at(0); }
+
+void Game_Manager::awake() {
+    instance = this;
+    prefs().setInt("WeAreOnTrack", 1);
+    prefs().setInt("HowManyPlayers", setup.humans);
+    ensureBindings();
+
+    const auto& track = _Assetbundle::Instance->Instantiate(setup.track.key, {}, {}, GameType::Vrumbo).get<Track>();
+    list_Cars = buildGrid(track, setup);
+    lapcounter = addChildAt(node(), "StartLine_lapCounter", track.data().startLine.pose)
+                     .add<LapCounter>(list_Cars, setup.humans, track);
+}
+
+void Game_Manager::start() {
+    countdown.startSignal.connect(*this, [this] { RaceStart(); });
+    lapcounter->playersFinished.connect(*this, [this] { run(WinProcessARcade()); });
+    // A finger on the accelerator is lifted behind whatever pauses the race, where the button cannot notice.
+    PauseManager::instance->changed.connect(*this, [this](bool paused) {
+        if (paused) carController().Btn_AccelerationDeactivate();
+    });
+    gameTime().scale = 0;
+    raceDisplay().showTrackIntro();
+}
+
+void Game_Manager::onDestroy() { gameTime().scale = 1; }
+
+void Game_Manager::StartGame() {
+    gameTime().scale = 1;
+    if (store().isAccOn && !tilting_.running()) tilting_ = every(tiltInterval, [this] { steerByTilt(); });
+}
+
+void Game_Manager::Persetujuan() { countdown.running = true; }
+
+void Game_Manager::RaceStart() {
+    for (const auto& car : list_Cars) car->b_CountdownActivate = false;
+    lapcounter->startTimer = true;
+}
+
+void Game_Manager::ControlbtnPress(std::string_view btnName) {
+    CarController& car = carController();
+    if (btnName == "Left") car.Btn_LeftActivate();
+    if (btnName == "Right") car.Btn_RightActivate();
+    if (btnName == "Acc") car.Btn_AccelerationActivate();
+    if (btnName == "Break") car.Btn_BreakActivate();
+    if (btnName == "Respawn") car.Btn_Respawn();
+}
+
+void Game_Manager::ControlbtnRelease(std::string_view btnName) {
+    CarController& car = carController();
+    if (btnName == "Left") car.Btn_LeftDeactivate();
+    if (btnName == "Right") car.Btn_RightDeactivate();
+    if (btnName == "Acc") car.Btn_AccelerationDeactivate();
+    if (btnName == "Break") car.Btn_BreakDeactivate();
+}
+
+void Game_Manager::steerByTilt() {
+    if (carController().b_AutoAcceleration) return;
+    const float tilt = input().tilt();
+    carController().setSide(std::abs(tilt) >= tiltThreshold ? int(glm::sign(tilt)) : 0);
+}
+
+bool Game_Manager::playerIsRacing() const { return carController().racing() && !racePaused(); }
+
+void Game_Manager::PowerUp() {
+    if (playerIsRacing()) carController().powerUps.use(listDeskripsiPowerUp().at(SavedScripts::PUSelected));
+}
+
+void Game_Manager::AssistanceAI() {
+    if (playerIsRacing()) carController().powerUps.AIMode();
+}
+
+Routine Game_Manager::WinProcessARcade() {
+    log::info("RaceIsFinished");
+    raceDisplay().showFinish();
+    co_await raceSeconds(TimeBetweenCongratulationAndResultBoard);
+    raceDisplay().Result();
+}
+
+}  // namespace rz::racing

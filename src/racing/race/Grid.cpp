@@ -1,0 +1,58 @@
+#include "racing/race/Grid.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "racing/car/CarController.h"
+#include "racing/driver/CarAI.h"
+#include "racing/store/SavedScripts.h"
+#include "racing/track/Track.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr float speedPerLevel = 0.05f, steeringPerLevel = 0.02f;
+
+CarInfo playersCar() {
+    const int chosen = prefs().getInt("Player_0_CarLastSelection");
+    CarInfo car = allCars()[chosen >= 0 && chosen < std::ssize(allCars()) ? chosen : 0];
+    if (const StatusCar* status = SavedScripts::chosenCar()) {
+        const auto level = float(status->level);
+        car.MaxSpeed = prefs().getFloat("CarMaxSpeed", car.MaxSpeed) * (1 + level * speedPerLevel);
+        car.carAcc = prefs().getFloat("CarAcc", car.carAcc) * (1 + level * speedPerLevel);
+        car.CarRotationSpeed = prefs().getFloat("CarRotationSpeed", car.CarRotationSpeed) * (1 + level * steeringPerLevel);
+    }
+    return car;
+}
+
+/// The rivals come from the track's own era, so that none is out of a beginner's reach.
+std::vector<CarInfo> drawModels(const std::string& era) {
+    const CarInfo player = playersCar();
+    std::vector<CarInfo> models = allCars();
+    std::erase_if(models, [&](const CarInfo& car) { return car.era != era || car.name == player.name; });
+    rng().shuffle(models);
+    models.insert(models.begin(), player);
+    return models;
+}
+
+}  // namespace
+
+std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& setup) {
+    const std::vector<CarInfo> models = drawModels(setup.track.era);
+    std::vector<Ref<CarController>> cars;
+    for (int slot = 0; slot < Game_Manager::howManyCarsInRace; ++slot) {
+        world().scene().spawn(models[slot].name, [&](Node& node) {
+            // The player starts at the back, with every rival in sight and there to be caught.
+            const TrackPose& place = track.data().grid[Game_Manager::howManyCarsInRace - 1 - slot];
+            node.localPosition = place.toWorld({0, Suspension::rideHeight(), 0});
+            node.localRotation = place.rotation;
+            const bool human = slot < setup.humans;
+            auto& car = node.add<CarController>(models[slot], slot + 1, human, track);
+            if (!human) car.carAI.skill = rivalSkill(car.playerNumber, setup.stage);
+            cars.emplace_back(car);
+        });
+    }
+    return cars;
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,37 @@
+#include "racing/race/RaceContent.h"
+
+#include "engine/content/Assets.h"
+#include "racing/garage/Catalog.h"
+#include "racing/track/Explode.h"
+#include "racing/track/PointPickup.h"
+#include "racing/track/SpawnObstacle.h"
+#include "racing/track/Track.h"
+#include "racing/track/Zone.h"
+#include "shell/content/ContentKinds.h"
+
+namespace rz::racing {
+namespace {
+
+// Both are centred on the road's surface. A pickup is easier to hit than it looks, and an obstacle harder.
+constexpr Vec3 obstacleSize{0.26f, 0.7f, 0.26f}, pickupSize{0.5f, 0.9f, 0.4f};
+
+void buildTrack(Node& node, const Json&) {
+    const TrackInfo& info = *findTrack(node.name);
+    const TrackData& data = node.add<Track>(assets().get<TrackData>(info.asset())).data();
+    for (const TrackPose& place : drawObstaclePlaces(data.obstacleHolders, rng())) {
+        Node& obstacle = addChildAt(node, "Obstacle", place);
+        obstacle.add<Zone>(Zone::Kind::Obstacle, obstacleSize);
+        obstacle.add<Explode>(std::vector<Node*>{});
+    }
+    for (const TrackPose& place : drawPickupPlaces(data.pickupHolders, rng())) {
+        Node& pickup = addChildAt(node, "point", place);
+        pickup.add<Zone>(Zone::Kind::Point, pickupSize);
+        pickup.add<PointPickup>();
+    }
+}
+
+}  // namespace
+
+void addRaceContentKinds() { addContentKind("track", buildTrack); }
+
+}  // namespace rz::racing

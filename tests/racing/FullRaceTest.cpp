@@ -1,0 +1,104 @@
+#include "racing/RaceTest.h"
+#include "racing/car/CarRespawn.h"
+#include "racing/car/CarZones.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr float longestRace = 300;
+
+struct Outcome {
+    bool allFinished = false;
+    int place = 0, respawns = 0, hits = 0;
+    float lapSeconds = 0, bestRivalLap = 0, worstRivalLap = 0, longestStall = 0, lowest = 0;
+};
+
+class FullRaceTest : public RaceTest {
+protected:
+    /// The player looks at the road every `reactionFrames` frames.
+    Outcome raceOn(int track, int seed, int reactionFrames = 1) {
+        rng() = Random(seed);
+        start(track);
+        Outcome outcome;
+        std::array<float, Game_Manager::howManyCarsInRace> farthest{}, since{};
+        for (const auto& car : race().list_Cars)
+            car->respawn.liftChanged.connect(*car, [&](bool lifted) { outcome.respawns += lifted; });
+
+        playtest::KeyDriver driver;
+        for (int frame = 0; !outcome.allFinished && laps().Timer < longestRace; ++frame) {
+            if (frame % reactionFrames == 0) driver.drive();
+            frames(1);
+            for (const auto& car : race().list_Cars) {
+                const int slot = car->playerNumber - 1;
+                if (car->raceIsFinished || car->carPathFollow.totalDistance() > farthest[slot] + 0.5f) {
+                    farthest[slot] = car->carPathFollow.totalDistance();
+                    since[slot] = laps().Timer;
+                }
+                outcome.longestStall = std::max(outcome.longestStall, laps().Timer - since[slot]);
+                outcome.lowest = std::min(outcome.lowest, car->node().position().y);
+            }
+            outcome.allFinished = std::ranges::count(laps().raceFinished, false) == 0;
+        }
+        const auto [best, worst] = std::minmax_element(laps().carTime.begin() + 1, laps().carTime.end());
+        const auto perLap = [](float time) { return time / float(laps().lapNumber); };
+        outcome.place = laps().carPosition[0];
+        outcome.hits = player().zones.hits();
+        outcome.lapSeconds = perLap(laps().carTime[0]);
+        outcome.bestRivalLap = perLap(*best);
+        outcome.worstRivalLap = perLap(*worst);
+        return outcome;
+    }
+
+    static void expectSound(const Outcome& outcome) {
+        EXPECT_TRUE(outcome.allFinished);
+        EXPECT_LT(outcome.longestStall, 10);
+        EXPECT_GT(outcome.lowest, -0.5f) << "a car has left the world";
+    }
+};
+
+class EveryTrackTest : public FullRaceTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Tracks, EveryTrackTest, testing::Range(0, 15));
+
+TEST_P(EveryTrackTest, AllFourCarsFinish) {
+    const Outcome outcome = raceOn(GetParam(), 1);
+    expectSound(outcome);
+    EXPECT_GT(outcome.lapSeconds, 25);
+    EXPECT_LT(outcome.lapSeconds, 50);
+    EXPECT_EQ(display->questions, 2);
+    EXPECT_EQ(store().totalLaps, 3);
+    pass(4.1f);
+    EXPECT_EQ(display->results, 1);
+}
+
+/// For whoever tunes the cars or lays out a track; docs/racing.md says how to run it.
+TEST_P(EveryTrackTest, DISABLED_Sweep) {
+    const int seeds = getenv("SEEDS") ? atoi(getenv("SEEDS")) : 20;
+    const int reaction = getenv("REACT") ? atoi(getenv("REACT")) : 1;
+    std::vector<Outcome> outcomes;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(seed);
+        expectSound(outcomes.emplace_back(raceOn(GetParam(), seed, reaction)));
+    }
+    const auto mean = [&](auto Outcome::*field) {
+        float sum = 0;
+        for (const Outcome& outcome : outcomes) sum += float(outcome.*field);
+        return sum / float(seeds);
+    };
+    fmt::print("| {} | finished {:.0f} % | respawns {:.2f} | longest stall {:.1f} s | place {:.1f} | hits {:.1f} | "
+               "lap {:.1f} s | rivals {:.1f} to {:.1f} s |\n",
+               allTracks()[GetParam()].key, 100 * mean(&Outcome::allFinished), mean(&Outcome::respawns),
+               std::ranges::max(outcomes, {}, &Outcome::longestStall).longestStall, mean(&Outcome::place),
+               mean(&Outcome::hits), mean(&Outcome::lapSeconds), mean(&Outcome::bestRivalLap),
+               mean(&Outcome::worstRivalLap));
+    EXPECT_LT(mean(&Outcome::respawns), 1);
+}
+
+TEST_F(FullRaceTest, ASlowHandedChildReachesTheFirstThreeOnTheFirstTrackInAnyStarterCar) {
+    for (int car = 0; car < 9; ++car) {
+        prefs().setInt("Player_0_CarLastSelection", car);
+        EXPECT_LE(raceOn(0, car, framesPerSecond / 3).place, 3) << allCars()[car].name;
+    }
+}
+
+}  // namespace
+}  // namespace rz::racing
