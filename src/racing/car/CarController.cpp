@@ -1,5 +1,6 @@
 #include "racing/car/CarController.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "racing/car/CarPowerUps.h"
 #include "racing/car/CarRespawn.h"

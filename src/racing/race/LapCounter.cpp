@@ -70,7 +70,7 @@ void LapCounter::rank() {
     std::vector<int> racing;
     for (int slot = 0; slot < std::ssize(cars_); ++slot)
         if (!raceFinished[slot]) racing.push_back(slot);
-    std::ranges::stable_sort(racing, std::greater(), [&](int slot) { return cars_[slot]->carPathFollow.totalDistance(); });
+    std::ranges::sort(racing, std::greater(), [&](int slot) { return cars_[slot]->carPathFollow.totalDistance(); });
     int place = int(cars_.size() - racing.size());
     for (int slot : racing) carPosition[slot] = ++place;
 }
