@@ -18,7 +18,7 @@ namespace {
 
 constexpr float aiSpeedFactor = 1.2f;
 constexpr float kmhPerSpeed = 220.f / 5;
-constexpr float standingSpeed = 0.1f, creepingSpeed = 0.5f;
+constexpr float standingSpeed = 0.1f, creepingSpeed = 0.5f, squealingSpeed = 6;
 constexpr float stuckSeconds = 2;
 
 RigidBody& addBody(Node& node) {
@@ -34,8 +34,9 @@ RigidBody& addBody(Node& node) {
 
 }  // namespace
 
-CarController::CarController(const CarInfo& model, int playerNumber, bool human, const Track& track)
+CarController::CarController(const CarInfo& model, int playerNumber, bool isRival, const Track& track)
     : playerNumber(playerNumber),
+      isRival(isRival),
       MaxSpeed(model.MaxSpeed),
       carAcc(model.carAcc),
       CarRotationSpeed(model.CarRotationSpeed),
@@ -48,12 +49,12 @@ CarController::CarController(const CarInfo& model, int playerNumber, bool human,
       zones(node().add<CarZones>(*this)),
       powerUps(node().add<CarPowerUps>(*this)) {
     node().add<SlowDownCar>(*this);
-    carAI.setEnabled(!human);
+    carAI.setEnabled(isRival);
 }
 
 void CarController::start() {
     UpdateCarInputs();
-    if (carAI.enabled()) MaxSpeed *= aiSpeedFactor;
+    if (isRival) MaxSpeed *= aiSpeedFactor;
     maxSpeedDef = MaxSpeed;
     PauseManager::instance->changed.connect(*this, [this](bool paused) { setPaused(paused); });
 }
@@ -75,6 +76,12 @@ void CarController::ExitPitStop(bool isFixed) { zones.ExitPitStop(isFixed); }
 int CarController::VKT_KMH() const { return int(std::nearbyint(speed() * kmhPerSpeed)); }
 
 float CarController::speed() const { return glm::length(racePaused() ? pausedVelocity_ : body.velocity()); }
+
+bool CarController::skidding() const {
+    if (b_AutoAcceleration || respawn.lifted()) return false;
+    return zones.reeling() || zones.isSlow() ||
+           (onGround() && grip.drifting() && std::abs(forwardSpeed()) > squealingSpeed);
+}
 
 void CarController::fixedUpdate() {
     if (!racePaused() && !respawn.lifted()) VKT_carV1();

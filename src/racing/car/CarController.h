@@ -25,10 +25,12 @@ public:
     static constexpr Vec3 bodySize{0.24f, 0.10f, 0.44f};
     static constexpr float usualForce = 120;
 
-    CarController(const CarInfo& model, int playerNumber, bool human, const Track& track);
+    CarController(const CarInfo& model, int playerNumber, bool isRival, const Track& track);
 
     /// Its place on the grid, from 1.
     const int playerNumber;
+    /// An AI has it from start to finish.
+    const bool isRival;
 
     // --- Stats, and what changes them during a race
 
@@ -78,6 +80,8 @@ public:
     /// Without a booster.
     float topSpeed() const { return MaxSpeed + randomSpeedOffset + offsetSpeedDifficultyManager; }
     bool racing() const { return !b_CountdownActivate && !raceIsFinished; }
+    /// Only a human's tyres squeal and leave marks.
+    bool skidding() const;
     bool onGround() const { return suspension.NumberOfWheelThatTouchGround >= 2; }
 
     /// At most once a second.

@@ -80,17 +80,17 @@ void CarZones::BoosterSpeed(float speed, float durasi) {
 }
 
 Routine CarZones::boost(float speed, float durasi) {
-    const bool shown = !car_.b_AutoAcceleration;
     car_.boosterSpeed = car_.MaxSpeed * speed / 100;
-    if (shown) raceDisplay().showBoost(true);
+    if (!car_.isRival) raceDisplay().showBoost(true);
     co_await seconds(durasi);
     for (; car_.boosterSpeed >= 0; co_await seconds(0.1f)) car_.boosterSpeed -= boostFadeStep;
     car_.boosterSpeed = 0;
-    if (shown || car_.playerNumber == 1) raceDisplay().showBoost(false);
+    if (!car_.isRival) raceDisplay().showBoost(false);
 }
 
 Routine CarZones::SlowSpeed() {
     car_.grip.BrakeForce = slowBrakeForce;
+    slowed();
     co_await seconds(slowSeconds);
     car_.grip.BrakeForce = Grip::usualBrakeForce;
 }

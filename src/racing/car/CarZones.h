@@ -14,7 +14,7 @@ public:
     explicit CarZones(CarController& car) : car_(car) {}
 
     /// For the car's look and sound.
-    Signal<> obstacleTouched, pointCollected, boostBegan, repaired;
+    Signal<> obstacleTouched, pointCollected, boostBegan, slowed, repaired;
 
     bool isBoost() const { return boost_.running(); }
     bool isSlow() const { return slow_.running(); }

@@ -46,9 +46,8 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             const TrackPose& place = track.data().grid[Game_Manager::howManyCarsInRace - 1 - slot];
             node.localPosition = place.toWorld({0, Suspension::rideHeight(), 0});
             node.localRotation = place.rotation;
-            const bool human = slot < setup.humans;
-            auto& car = node.add<CarController>(models[slot], slot + 1, human, track);
-            if (!human) car.carAI.skill = rivalSkill(car.playerNumber, setup.stage);
+            auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
+            if (car.isRival) car.carAI.skill = rivalSkill(car.playerNumber, setup.stage);
             cars.emplace_back(car);
         });
     }
