@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "app/SamplerScene.h"
+#include "app/TrackScenes.h"
 #include "engine/scene/Scenes.h"
 #include "workshop/clock/EventWindowScene.h"
 
@@ -37,7 +38,8 @@ void addRacingHub() {
 }
 
 void addTracks() {
-    // Build numbers 40 to 54.
+    // Build numbers 40 to 55.
+    addTrackScenes(40);
 }
 
 void addPhotoScenes() {

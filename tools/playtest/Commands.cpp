@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "engine/core/Text.h"
+#include "playtest/Drive.h"
 #include "playtest/Measure.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
@@ -8,7 +9,7 @@
 namespace rz::playtest {
 namespace {
 
-constexpr double defaultPatience = 30, defaultStroke = 0.3;
+constexpr double defaultPatience = 30, defaultStroke = 0.3, longestRace = 600;
 
 /// One command being carried out.
 struct Call {
@@ -137,6 +138,8 @@ const Command commands[]{
     {"setting NAME VALUE", [](const Call& c) { settings().set(c.text(0), c.text(1)); }, false},
     {"scene NAME", jump, false},
 
+    {"drive [SECONDS]", [](const Call& c) { drive(c.player, c.number(0, longestRace)); }},
+    {"drive-to-pit", [](const Call& c) { driveToPit(c.player); }},
     {"monkey SECONDS", [](const Call& c) { monkey(c.player, c.number(0)); }},
     {"screen", [](const Call&) { fmt::print("{}", describeScreen()); }},
     {"shot FILE", shot},

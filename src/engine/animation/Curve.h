@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Fields.h"
 
 namespace rz {
 
@@ -11,6 +12,7 @@ namespace rz {
 struct Curve {
     std::vector<Vec2> keys;
     Ease between = Ease::Linear;
+    RZ_FIELDS(keys)
 
     float operator()(float input) const {
         if (keys.empty()) return 0;

@@ -5,14 +5,14 @@
 namespace rz {
 namespace {
 
-Pose poseOf(const Node& node) { return {node.position(), node.rotation()}; }
+Placement poseOf(const Node& node) { return {node.position(), node.rotation()}; }
 
 }  // namespace
 
 void BodyPose::reset(const Node& node) { previous_ = current_ = shown_ = poseOf(node); }
 
 bool BodyPose::follow(const Node& node) {
-    const Pose now = poseOf(node);
+    const Placement now = poseOf(node);
     if (now == shown_) return false;
     if (now.position != shown_.position) previous_.position = current_.position = now.position;
     if (now.rotation != shown_.rotation) current_.rotation = now.rotation;
@@ -25,7 +25,7 @@ void BodyPose::beginStep(Node& node) {
     show(node, current_);
 }
 
-void BodyPose::endStep(Node& node, const Pose& simulated) {
+void BodyPose::endStep(Node& node, const Placement& simulated) {
     current_ = simulated;
     show(node, current_);
 }
@@ -35,7 +35,7 @@ void BodyPose::interpolate(Node& node, float fraction) {
                 glm::slerp(previous_.rotation, current_.rotation, fraction)});
 }
 
-void BodyPose::show(Node& node, const Pose& pose) {
+void BodyPose::show(Node& node, const Placement& pose) {
     node.setPosition(pose.position);
     node.setRotation(pose.rotation);
     shown_ = poseOf(node);

@@ -6,30 +6,30 @@ namespace rz {
 
 class Node;
 
-struct Pose {
+struct Placement {
     Vec3 position;
     Quat rotation;
 
-    bool operator==(const Pose&) const = default;
+    bool operator==(const Placement&) const = default;
 };
 
 /// Keeps a node and its simulated body in agreement. Game code may move the node at any time and the body follows.
 /// During a physics step the node stands where the body is; in a frame, between the body's last two places.
 class BodyPose {
 public:
-    const Pose& current() const { return current_; }
+    const Placement& current() const { return current_; }
 
     void reset(const Node& node);
     /// Takes over whatever game code has changed on the node since, and says whether there was anything.
     bool follow(const Node& node);
     void beginStep(Node& node);
-    void endStep(Node& node, const Pose& simulated);
+    void endStep(Node& node, const Placement& simulated);
     void interpolate(Node& node, float fraction);
 
 private:
-    void show(Node& node, const Pose& pose);
+    void show(Node& node, const Placement& pose);
 
-    Pose previous_, current_, shown_;
+    Placement previous_, current_, shown_;
 };
 
 }  // namespace rz

@@ -67,7 +67,7 @@ void Collider::rebuild() {
     auto made = std::make_unique<Native>();
     const Vec3 scale = glm::abs(node().scale());
     made->shape = std::visit(ShapeMaker{scale, made->triangles}, shape_);
-    made->frame.addChildShape(toBullet(Pose{options_.center * scale - centerOfMass_}), made->shape.get());
+    made->frame.addChildShape(toBullet(Placement{options_.center * scale - centerOfMass_}), made->shape.get());
     made->body.setUserPointer(this);
     made->body.setFriction(options_.friction);
     made->body.setRestitution(options_.bounce);
@@ -94,12 +94,12 @@ bool Collider::meets(const Collider& other) const {
 }
 
 void Collider::place() {
-    const Pose& pose = pose_.current();
-    body()->setCenterOfMassTransform(toBullet(Pose{pose.position + pose.rotation * centerOfMass_, pose.rotation}));
+    const Placement& pose = pose_.current();
+    body()->setCenterOfMassTransform(toBullet(Placement{pose.position + pose.rotation * centerOfMass_, pose.rotation}));
 }
 
 void Collider::takeSimulatedPose() {
-    const Pose center = fromBullet(body()->getCenterOfMassTransform());
+    const Placement center = fromBullet(body()->getCenterOfMassTransform());
     pose_.endStep(node(), {center.position - center.rotation * centerOfMass_, center.rotation});
 }
 

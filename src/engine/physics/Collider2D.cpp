@@ -114,7 +114,7 @@ void Collider2D::reshape() {
 }
 
 void Collider2D::takeSimulatedPose() {
-    const Pose& before = pose_.current();
+    const Placement& before = pose_.current();
     const float turn = body_->IsFixedRotation() ? 0 : body_->GetAngle() - turnAboutZ(before.rotation);
     pose_.endStep(node(), {Vec3(fromBox2D(body_->GetPosition()), before.position.z),
                            turnAbout(axis::forward, glm::degrees(turn)) * before.rotation});

@@ -86,7 +86,7 @@ std::vector<Collider*> Physics::overlapBox(Vec3 center, Vec3 size, Quat rotation
     Overlaps overlaps;
     overlaps.layers = layers;
     overlaps.probe.setCollisionShape(&box);
-    overlaps.probe.setWorldTransform(toBullet(Pose{center, rotation}));
+    overlaps.probe.setWorldTransform(toBullet(Placement{center, rotation}));
     native_->world.contactTest(&overlaps.probe, overlaps);
     std::vector<Collider*> found;
     for (const auto& [serial, collider] : overlaps.found) found.push_back(collider);

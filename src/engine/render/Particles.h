@@ -14,6 +14,7 @@ public:
 
     ParticleCloud cloud;
     bool emitting = false;
+    bool paused = false;  ///< the particles hang in the air
 
     void play() {
         emitting = true;
@@ -32,7 +33,7 @@ private:
     // Late, so that whoever activates the emitter has placed it first.
     void lateUpdate() override {
         if (std::exchange(due_, false)) play();
-        cloud.advance(node(), deltaTime(), emitting);
+        if (!paused) cloud.advance(node(), deltaTime(), emitting);
     }
 
     bool playsOnEnable_, due_ = false;

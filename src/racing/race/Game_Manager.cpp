@@ -11,6 +11,7 @@
 #include "racing/race/LapCounter.h"
 #include "racing/race/PauseManager.h"
 #include "racing/race/RaceDisplay.h"
+#include "racing/show/Cam_Follow.h"
 #include "racing/store/SavedScripts.h"
 #include "racing/track/Track.h"
 #include "racing/track/Zone.h"
@@ -39,6 +40,8 @@ void Game_Manager::awake() {
 
     const auto& track = _Assetbundle::Instance->Instantiate(setup.track.key, {}, {}, GameType::Vrumbo).get<Track>();
     list_Cars = buildGrid(track, setup);
+    for (int slot = 0; slot < setup.humans; ++slot)
+        node().make<Cam_Follow>(fmt::format("cam_P{}", slot + 1), *list_Cars[slot], setup.humans > 1);
     lapcounter = addChildAt(node(), "StartLine_lapCounter", track.data().startLine.pose)
                      .add<LapCounter>(list_Cars, setup.humans, track);
 }
@@ -105,6 +108,7 @@ Routine Game_Manager::WinProcessARcade() {
     log::info("RaceIsFinished");
     raceDisplay().showFinish();
     co_await raceSeconds(TimeBetweenCongratulationAndResultBoard);
+    resultShown_ = true;
     raceDisplay().Result();
 }
 

@@ -44,6 +44,8 @@ public:
     void PowerUp();
     void AssistanceAI();
 
+    bool resultShown() const { return resultShown_; }
+
 private:
     void awake() override;
     void start() override;
@@ -57,6 +59,7 @@ private:
     Countdown& countdown;
     Ref<LapCounter> lapcounter;
     RoutineHandle tilting_;
+    bool resultShown_ = false;
 };
 
 }  // namespace rz::racing

@@ -5,6 +5,9 @@
 #include "engine/storage/Prefs.h"
 #include "racing/car/CarController.h"
 #include "racing/driver/CarAI.h"
+#include "racing/show/CarEffects.h"
+#include "racing/show/CarSounds.h"
+#include "racing/show/VKT_Skid.h"
 #include "racing/store/SavedScripts.h"
 #include "racing/track/Track.h"
 
@@ -48,6 +51,9 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             node.localRotation = place.rotation;
             auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
             if (car.isRival) car.carAI.skill = rivalSkill(car.playerNumber, setup.stage);
+            node.add<CarSounds>(car, models[slot]);
+            node.add<CarEffects>(car);
+            if (!car.isRival) node.add<VKT_Skid>(car);
             cars.emplace_back(car);
         });
     }

@@ -23,6 +23,7 @@ public:
     /// The player's own toggle. It does nothing while an interruption is open.
     void PauseGame();
     bool interrupted() const { return !open_.empty(); }
+    bool isOpen(Interruption which) const { return open_.contains(which); }
 
     /// An interruption opens, holds the race a moment later, and closes. Holding a closed one does nothing.
     void open(Interruption which);

@@ -3,17 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Fields.h"
+#include "engine/animation/Curve.h"
 
 namespace rz::racing {
-
-/// A response curve given by evenly spaced values from 0 to 1, joined by straight lines.
-struct Curve {
-    std::vector<float> values;
-    RZ_FIELDS(values)
-
-    float operator()(float x) const;
-};
 
 /// What all cars share. content/racing/rules/tuning.json explains each value.
 struct CarTuning {

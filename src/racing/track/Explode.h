@@ -17,7 +17,7 @@ public:
 private:
     struct Part {
         Ref<RigidBody> body;
-        Pose place;
+        Placement place;
     };
 
     void Reunite();

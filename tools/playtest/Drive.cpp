@@ -1,0 +1,40 @@
+#include "playtest/Drive.h"
+
+#include "playtest/KeyDriver.h"
+#include "playtest/Sight.h"
+#include "racing/race/Game_Manager.h"
+#include "racing/race/PauseManager.h"
+
+namespace rz::playtest {
+namespace {
+
+using namespace racing;
+
+constexpr double twoSlowLaps = 150;
+
+bool driveUntil(Player& player, bool toPit, double seconds, const std::function<bool()>& arrived) {
+    if (!Game_Manager::instance) fail("there is no race in this scene");
+    KeyDriver driver(toPit);
+    const long end = gameTime().frame() + Player::framesIn(seconds);
+    while (!arrived()) {
+        if (gameTime().frame() >= end) return false;
+        driver.drive();
+        player.frame();
+        if (!racePaused() || !PauseManager::instance->isOpen(Interruption::Quiz)) continue;
+        if (const auto answer = locate("jawabanA").point) player.tap(*answer);
+    }
+    return true;
+}
+
+}  // namespace
+
+void drive(Player& player, double seconds) {
+    driveUntil(player, false, seconds, [] { return Game_Manager::instance->resultShown(); });
+}
+
+void driveToPit(Player& player) {
+    if (!driveUntil(player, true, twoSlowLaps, [] { return PauseManager::instance->isOpen(Interruption::PitStop); }))
+        fail("the car did not get into the pit stop");
+}
+
+}  // namespace rz::playtest
