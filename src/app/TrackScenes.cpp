@@ -1,5 +1,6 @@
 #include "app/TrackScenes.h"
 
+#include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/RaceContent.h"
@@ -34,8 +35,9 @@ void buildTrackScene(Node& scene, const RaceSetup& race, int trackLevel) {
 void addTrackScenes(int firstNumber) {
     addRaceContentKinds();
     const auto add = [&](const TrackInfo& track, int stage, int trackLevel) {
-        scenes().add({firstNumber + stage, fmt::format("{}Track{}", track.era, trackLevel),
-                      [=](Node& scene) { buildTrackScene(scene, {track, stage}, trackLevel); }});
+        scenes().add({firstNumber + stage, fmt::format("{}Track{}", track.era, trackLevel), [=](Node& scene) {
+                          buildTrackScene(scene, {track, stage}, trackLevel);
+                      }});
     };
     const int count = int(allTracks().size());
     for (int stage = 0; stage < count; ++stage) add(allTracks()[stage], stage, stage % tracksPerEra);

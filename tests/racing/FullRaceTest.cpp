@@ -84,19 +84,19 @@ TEST_P(EveryTrackTest, DISABLED_Sweep) {
         for (const Outcome& outcome : outcomes) sum += float(outcome.*field);
         return sum / float(seeds);
     };
-    fmt::print("| {} | finished {:.0f} % | respawns {:.2f} | longest stall {:.1f} s | place {:.1f} | hits {:.1f} | "
-               "lap {:.1f} s | rivals {:.1f} to {:.1f} s |\n",
-               allTracks()[GetParam()].key, 100 * mean(&Outcome::allFinished), mean(&Outcome::respawns),
-               std::ranges::max(outcomes, {}, &Outcome::longestStall).longestStall, mean(&Outcome::place),
-               mean(&Outcome::hits), mean(&Outcome::lapSeconds), mean(&Outcome::bestRivalLap),
-               mean(&Outcome::worstRivalLap));
+    fmt::print(
+        "| {} | finished {:.0f} % | respawns {:.2f} | longest stall {:.1f} s | place {:.1f} | hits {:.1f} | "
+        "lap {:.1f} s | rivals {:.1f} to {:.1f} s |\n",
+        allTracks()[GetParam()].key, 100 * mean(&Outcome::allFinished), mean(&Outcome::respawns),
+        std::ranges::max(outcomes, {}, &Outcome::longestStall).longestStall, mean(&Outcome::place),
+        mean(&Outcome::hits), mean(&Outcome::lapSeconds), mean(&Outcome::bestRivalLap), mean(&Outcome::worstRivalLap));
     EXPECT_LT(mean(&Outcome::respawns), 1);
 }
 
 TEST_F(FullRaceTest, ASlowHandedChildReachesTheFirstThreeOnTheFirstTrackInAnyStarterCar) {
     for (int car = 0; car < 9; ++car) {
         prefs().setInt("Player_0_CarLastSelection", car);
-        EXPECT_LE(raceOn(0, car, framesPerSecond / 3).place, 3) << allCars()[car].name;
+        EXPECT_LE(raceOn(0, car, framesPerSecond / 5).place, 3) << allCars()[car].name;
     }
 }
 

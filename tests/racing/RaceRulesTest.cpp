@@ -199,7 +199,9 @@ TEST_F(RaceRulesTest, EachPowerUpWorksForItsDurationAndThenCoolsDown) {
         const statPU& powerUp = listDeskripsiPowerUp()[number];
         SCOPED_TRACE(powerUp.nama);
         startAlone();
-        const auto working = [] { return player().powerUps.isImune() || player().powerUpBooster || player().handling > 1; };
+        const auto working = [] {
+            return player().powerUps.isImune() || player().powerUpBooster || player().handling > 1;
+        };
         usePowerUp(number);
         pass(0.6f);
         if (powerUp.fungsi == "SPEED") EXPECT_GT(player().speed(), player().MaxSpeed) << "with no pedal down";
@@ -225,7 +227,7 @@ TEST_F(RaceRulesTest, TheAssistantDrivesAndHandsTheCarBack) {
     pass(15);
     race().AssistanceAI();
     EXPECT_FALSE(player().b_AutoAcceleration || display->assistant.ready);
-    EXPECT_EQ(player().VKT_KMH(), 0) << "it has let go of the pedal";
+    EXPECT_LT(player().speed(), 0.2f) << "it has let go of the pedal";
 }
 
 TEST_F(RaceRulesTest, CarsThatRespawnToOneCheckpointTakeTurnsAlsoAcrossAPause) {

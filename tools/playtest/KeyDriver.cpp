@@ -45,8 +45,7 @@ Controls KeyDriver::decide() {
     const Vec3 goal = path.track().circuit().GetRoutePoint(path.progressDistance + lookAhead).toWorld({lane_, 0, 0});
     const float angle = bearing(car.node(), goal) - car.steering.btn_Rotation * overrunAngle;
     return {.forward = true,
-            .left = angle < -deadAngle,
-            .right = angle > deadAngle,
+            .left = angle<-deadAngle, .right = angle> deadAngle,
             .respawn = blockedSeconds_ > patienceSeconds};
 }
 
@@ -66,8 +65,9 @@ float KeyDriver::chooseLane(const CarController& car) const {
         float appeal = -0.2f * std::abs(lane - lane_) - 0.3f * std::abs(lane);
         for (float ahead = 0; ahead < sight; ahead += 0.7f) {
             const TrackPose place = circuit.GetRoutePoint(here + ahead);
-            for (const Collider* thing : physics().overlapBox(place.toWorld({lane, 0, 0}), {0.4f, 0.6f, 0.7f}, place.rotation,
-                                                              Layers::of(layer::obstacle, layer::zone, layer::car)))
+            for (const Collider* thing :
+                 physics().overlapBox(place.toWorld({lane, 0, 0}), {0.4f, 0.6f, 0.7f}, place.rotation,
+                                      Layers::of(layer::obstacle, layer::zone, layer::car)))
                 if (thing != &car.body) appeal += appealOf(*thing);
         }
         if (appeal > bestAppeal) std::tie(best, bestAppeal) = std::pair(lane, appeal);

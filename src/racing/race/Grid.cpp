@@ -23,7 +23,8 @@ CarInfo playersCar() {
         const auto level = float(status->level);
         car.MaxSpeed = prefs().getFloat("CarMaxSpeed", car.MaxSpeed) * (1 + level * speedPerLevel);
         car.carAcc = prefs().getFloat("CarAcc", car.carAcc) * (1 + level * speedPerLevel);
-        car.CarRotationSpeed = prefs().getFloat("CarRotationSpeed", car.CarRotationSpeed) * (1 + level * steeringPerLevel);
+        car.CarRotationSpeed =
+            prefs().getFloat("CarRotationSpeed", car.CarRotationSpeed) * (1 + level * steeringPerLevel);
     }
     return car;
 }

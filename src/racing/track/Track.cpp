@@ -25,7 +25,8 @@ Track::Track(std::shared_ptr<const TrackData> data) : data_(std::move(data)), ci
     };
     addZone("RespawnZone", RespawnZone, data_->respawnZone);
     addZone("PitStop", PitStop, data_->pitStop);
-    for (const BoosterZone& booster : data_->boosters) addZone("Booster", Booster, booster.box).percent = booster.percent;
+    for (const BoosterZone& booster : data_->boosters)
+        addZone("Booster", Booster, booster.box).percent = booster.percent;
     for (const TrackBox& box : data_->slowZones) addZone("Slow", Slow, box);
     for (const LoopZone& loop : data_->loops) {
         addZone("Loop", Loop, loop.entry).loop = &loop;
