@@ -2,6 +2,8 @@
 
 #include "app/SamplerScene.h"
 #include "app/TrackScenes.h"
+#include "castle/CastleScenes.h"
+#include "castle/hall/HallScene.h"
 #include "engine/scene/Scenes.h"
 #include "workshop/clock/EventWindowScene.h"
 
@@ -15,6 +17,8 @@ void addShell() {
 
 void addCastleHall() {
     // Build numbers 1 to 3 and 10 to 14. The hall's doors lead to scenes by their numbers.
+    using namespace castle;
+    scenes().add({scene::hall.number, scene::hall.name, buildHallScene});
 }
 
 void addPetMinigames() {

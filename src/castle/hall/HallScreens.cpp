@@ -1,0 +1,18 @@
+#include "castle/hall/HallMenu.h"
+
+namespace rz::castle {
+
+// In the order of their buttons. A screen is a panel, a scene or a pop-up:
+//
+//     menu.addPanel<PrincessBadgeManager>(HallPanel::Badges, {"Lencana", "prop/sports-medal"});
+//     menu.addScene(scene::scan, {"Scan", "prop/camera"});
+//     menu.popups.showInTurn(menu.popups.add<Notice>("Greeting", fill(), ...));
+void addHallScreens([[maybe_unused]] HallMenu& menu) {
+    // Cards and codes.
+
+    // Badges, leaderboard, stories and the daily reward.
+
+    // The selfie.
+}
+
+}  // namespace rz::castle
