@@ -7,7 +7,7 @@
 namespace rz::castle {
 namespace {
 
-constexpr std::array petModels{"bara", "mimi", "rimba", "pipo", "kiki", "luna", "tirta"};
+constexpr std::array petModels{"bara", "kiki", "rimba", "tirta", "pipo", "luna", "mimi"};
 constexpr std::array princessModels{"mawar", "melati"};
 constexpr std::array moodNames{"stand", "wave", "happy", "sad", "move"};
 
