@@ -22,7 +22,7 @@ std::vector<Baker> allBakers() {
         {".effects", {"tools/bake/sound"}, bakeEffects},
         {".font", {"tools/bake/table"}, bakeFont},
         {".html", {"tools/bake/table"}, bakePage},
-        {".track.json", {"tools/bake/track", "src/racing/track/TrackData.h"}, bakeTrack},
+        {".track.json", trackCode(), bakeTrack},
         {".model.json", modelCode(), bakeModel},
         {".json", {"tools/bake/table"}, bakeTable},
     };

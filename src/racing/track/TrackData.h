@@ -41,6 +41,7 @@ struct LaneTrigger {
     float offset = 0;       ///< from the middle of the road, positive to the right
     bool releases = false;  ///< the drivers choose their own lanes again
     int chance = 100;       ///< percent of drivers that follow it
+    RZ_FIELDS(box, offset, releases, chance)
 };
 
 struct BoosterZone {

@@ -6,6 +6,8 @@ namespace rz::bake {
 namespace {
 
 constexpr float stationSpacing = 0.25f;
+/// Stripes and dashes repeat after this many stations, and must meet at the end of the lap.
+constexpr int stationsAPattern = 8;
 constexpr float tightestRadius = 2;
 constexpr float humpHeight = 0.7f;
 constexpr float pitTaper = 3;
@@ -230,7 +232,7 @@ Course::Course(const Layout& layout) : width(layout.width) {
         feature.to += shift;
     }
 
-    const int count = int(std::lround(length / stationSpacing));
+    const int count = stationsAPattern * int(std::lround(length / stationSpacing / stationsAPattern));
     std::vector<float> heights, banks;
     for (int i = 0; i < count; ++i) {
         const float distance = std::fmod(origin + length * float(i) / float(count), length);
@@ -251,9 +253,10 @@ const Station& Course::station(int index) const {
 }
 
 TrackPose Course::poseAt(float distance, float across) const {
-    const int index = indexAt(distance);
-    const TrackPose& near = station(index).pose;
-    return {near.toWorld({across, 0, distance - float(index) * spacing()}), near.rotation};
+    const float place = distance / spacing(), between = glm::fract(place);
+    const TrackPose &a = station(int(std::floor(place))).pose, &b = station(int(std::floor(place)) + 1).pose;
+    const Quat rotation = glm::slerp(a.rotation, b.rotation, between);
+    return {glm::mix(a.position, b.position, between) + rotation * axis::right * across, rotation};
 }
 
 bool Course::covers(const Feature& feature, float distance, float margin) const {
@@ -271,6 +274,13 @@ float Course::clearance(Vec2 point) const {
     for (const Station& section : stations)
         nearest = std::min(nearest, glm::distance(point, onGround(section.middle())) - section.halfWidth());
     return nearest;
+}
+
+Rect Course::bounds() const {
+    Rect bounds{onGround(stations.front().middle()), onGround(stations.front().middle())};
+    for (const Station& section : stations)
+        bounds = {glm::min(bounds.min, onGround(section.middle())), glm::max(bounds.max, onGround(section.middle()))};
+    return bounds;
 }
 
 }  // namespace rz::bake

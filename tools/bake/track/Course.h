@@ -55,6 +55,8 @@ struct Course {
     std::vector<Feature> all(FeatureKind kind) const;
     /// From a point on the ground (x and z) to the nearest edge of the road; negative on or under it.
     float clearance(Vec2 point) const;
+    /// Of the middle of the road, in x and z.
+    Rect bounds() const;
 };
 
 /// Where a jump's ramp ends.

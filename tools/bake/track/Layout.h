@@ -27,10 +27,12 @@ struct Corner {
 
 /// A piece of scenery put in a chosen place.
 struct Landmark {
-    std::string model;
+    std::string model;  ///< as in a theme's scatter
     Vec2 at;
     float scale = 1, turn = 0;
-    RZ_FIELDS(model, at, scale, turn)
+    float height = 0;  ///< above the ground
+    float orbit = 0;   ///< a model that moves circles the place at this radius
+    RZ_FIELDS(model, at, scale, turn, height, orbit)
 };
 
 /// A round hollow filled with the theme's water, or lava.
@@ -46,7 +48,9 @@ struct Layout {
     std::vector<Corner> corners;
     std::vector<Landmark> landmarks;
     std::vector<Pond> ponds;
-    RZ_FIELDS(width, corners, landmarks, ponds)
+    std::string theme;  ///< in content/racing/tracks/parts/
+    Json look;          ///< what this track changes of its theme
+    RZ_FIELDS(width, corners, landmarks, ponds, theme, look)
 };
 
 }  // namespace rz::bake

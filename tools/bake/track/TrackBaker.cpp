@@ -1,13 +1,32 @@
 #include "bake/track/TrackBaker.h"
 
+#include "bake/model/ModelBaker.h"
+#include "bake/track/CoursePicture.h"
 #include "bake/track/RaceData.h"
 
 namespace rz::bake {
 
 void bakeTrack(Job& job) {
-    const Course course(job.readAs<Layout>(job.source));
+    const auto layout = job.readAs<Layout>(job.source);
+    const Course course(layout);
     checkCourse(course);
-    job.emit(job.name + std::string(racing::TrackData::ending), toBinary(raceDataOf(course)));
+    const racing::TrackData track = raceDataOf(course);
+    job.emit(job.name + std::string(track.ending), toBinary(track));
+
+    Stage stage(job, layout, course);
+    addRoad(stage);
+    addTrackside(stage, track);
+    addLand(stage);
+    addScenery(stage);
+    addSky(stage);
+    job.emit(job.name + std::string(stage.scenery.ending), toBinary(stage.scenery));
+    job.emit(job.name + "/course.picture", toBinary(drawCourse(stage)));
+}
+
+std::vector<std::string> trackCode() {
+    std::vector<std::string> code = modelCode();
+    code.insert(code.end(), {"tools/bake/track", "src/racing/track/TrackData.h", "src/racing/track/SceneryData.h"});
+    return code;
 }
 
 }  // namespace rz::bake
