@@ -36,6 +36,7 @@ Pose Clip::poseAt(float time, const Rig& rig) const {
         JointPose& joint = pose[track.joint];
         if (!track.move.empty()) joint.position += sample(track.move, at, loop);
         if (!track.turn.empty()) joint.rotation = fromEuler(sample(track.turn, at, loop));
+        if (track.spin != Vec3()) joint.rotation *= fromEuler(track.spin * at);
         if (!track.scale.empty()) joint.scale = sample(track.scale, at, loop);
     }
     for (const Look& look : looks)

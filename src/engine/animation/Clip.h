@@ -11,7 +11,8 @@ struct Clip {
         int joint = 0;
         std::vector<Vec3> move, turn, scale;
         float cycles = 1, phase = 0;  ///< in a loop
-        RZ_FIELDS(joint, move, turn, scale, cycles, phase)
+        Vec3 spin;                    ///< degrees turned steadily in each cycle, for a wheel
+        RZ_FIELDS(joint, move, turn, scale, cycles, phase, spin)
     };
     struct Look {
         float time = 0;

@@ -11,7 +11,8 @@ struct TrackDescription {
     float cycles = 1, phase = 0;
     /// Of a mirrored pair, the left joint runs half a cycle behind the right.
     bool alternate = false;
-    RZ_FIELDS(move, turn, scale, cycles, phase, alternate)
+    Vec3 spin;
+    RZ_FIELDS(move, turn, scale, cycles, phase, spin, alternate)
 };
 
 struct ClipDescription {
@@ -39,8 +40,13 @@ struct MachineDescription {
 
 void addTracks(Clip& clip, const Rig& rig, const std::string& joint, const TrackDescription& keys) {
     const bool pair = rig.find(joint + "R").has_value();
-    Clip::Track track{jointNamed(rig, pair ? joint + "R" : joint), keys.move,   keys.turn,
-                      {keys.scale.begin(), keys.scale.end()},      keys.cycles, keys.phase};
+    Clip::Track track{jointNamed(rig, pair ? joint + "R" : joint),
+                      keys.move,
+                      keys.turn,
+                      {keys.scale.begin(), keys.scale.end()},
+                      keys.cycles,
+                      keys.phase,
+                      keys.spin};
     clip.tracks.push_back(track);
     if (!pair) return;
     track.joint = jointNamed(rig, joint + "L");

@@ -3,7 +3,8 @@
 namespace rz::bake {
 namespace {
 
-void addPolygon(Mesh& mesh, const auto& corners, std::initializer_list<std::uint32_t> order, const std::string& texture) {
+void addPolygon(Mesh& mesh, const auto& corners, std::initializer_list<std::uint32_t> order,
+                const std::string& texture) {
     const auto first = std::uint32_t(mesh.vertices.size());
     for (const Spot& corner : corners) {
         mesh.vertices.push_back({.position = corner.position, .normal = axis::up, .uv = corner.uv, .glow = 255});
@@ -14,9 +15,7 @@ void addPolygon(Mesh& mesh, const auto& corners, std::initializer_list<std::uint
 
 }  // namespace
 
-void addFacet(Mesh& mesh, const std::array<Spot, 3>& corners) {
-    addPolygon(mesh, corners, {0, 1, 2}, "");
-}
+void addFacet(Mesh& mesh, const std::array<Spot, 3>& corners) { addPolygon(mesh, corners, {0, 1, 2}, ""); }
 
 void addQuad(Mesh& mesh, const std::array<Spot, 4>& corners, const std::string& texture) {
     addPolygon(mesh, corners, {0, 2, 1, 1, 2, 3}, texture);

@@ -59,7 +59,8 @@ float groundHeight(const Stage& stage, Vec2 point) {
     for (const Station& station : stage.course.stations) {
         const float away = glm::distance(point, onGround(station.middle())) - station.halfWidth();
         const float level = std::min(station.at(station.left).y, station.at(station.right).y) - belowRoad;
-        if (!station.bridge && !station.inLoop) banked = std::max(banked, level - std::max(0.f, away - 0.8f) * bankSlope);
+        if (!station.bridge && !station.inLoop)
+            banked = std::max(banked, level - std::max(0.f, away - 0.8f) * bankSlope);
         // A cell's width from the edge, or a facet with a corner out there could cut through the road.
         ceiling = std::min(ceiling, level + std::max(0.f, away - cell) * bankSlope);
     }

@@ -51,8 +51,8 @@ void addRoad(Stage& stage) {
             const std::size_t next = (i + 1) % near.size();
             if (glm::distance(near[i].at, near[next].at) + glm::distance(far[i].at, far[next].at) < 1e-4f) continue;
             const auto on = [](const Station& station, const Edge& edge) { return station.at(edge.at.x, edge.at.y); };
-            addQuad(stage.groundAt(a.pose.position), {on(a, near[i]), on(a, near[next]), on(b, far[i]), on(b, far[next])},
-                    near[i].color);
+            addQuad(stage.groundAt(a.pose.position),
+                    {on(a, near[i]), on(a, near[next]), on(b, far[i]), on(b, far[next])}, near[i].color);
         }
     }
 }

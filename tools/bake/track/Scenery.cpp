@@ -44,12 +44,16 @@ bool scatterOne(Stage& stage, const Scatter& scatter, float reach) {
     const float scale = random.uniform(scatter.scale.x, scatter.scale.y), radius = reach * scale * crowding;
     const float side = random.chance(0.5f) ? 1.f : -1.f;
     const Vec2 out = glm::normalize(onGround(station.pose.right())) * side;
-    const Vec2 at = onGround(station.middle()) + out * (station.halfWidth() + radius + random.uniform(scatter.away.x, scatter.away.y));
+    const Vec2 at = onGround(station.middle()) +
+                    out * (station.halfWidth() + radius + random.uniform(scatter.away.x, scatter.away.y));
     if (stage.course.clearance(at) < scatter.away.x + radius || !stage.isFree(at, radius)) return false;
-    if (stage.theme.land.present && (groundHeight(stage, at) <= waterLevel + (scatter.afloat ? 0 : 0.12f)) != scatter.afloat) return false;
+    if (stage.theme.land.present &&
+        (groundHeight(stage, at) <= waterLevel + (scatter.afloat ? 0 : 0.12f)) != scatter.afloat)
+        return false;
 
-    const float turn = scatter.facesRoad ? glm::degrees(std::atan2(-out.x, -out.y)) + (moves(scatter.model) ? side * -35 : 0)
-                                         : random.uniform(0, 360);
+    const float turn = scatter.facesRoad
+                           ? glm::degrees(std::atan2(-out.x, -out.y)) + (moves(scatter.model) ? side * -35 : 0)
+                           : random.uniform(0, 360);
     put(stage, {scatter.model, at, scale, turn, random.uniform(scatter.height.x, scatter.height.y)},
         scatter.paints.empty() ? "" : random.pick(scatter.paints));
     stage.reserve(at, radius);
@@ -74,7 +78,8 @@ void addScenery(Stage& stage) {
     });
     for (const auto& [reach, scatter] : scatters) {
         int wanted = int(std::ceil(scatter.count * stage.course.length / 100));
-        for (int tries = wanted * triesAPiece; wanted > 0 && tries > 0; --tries) wanted -= scatterOne(stage, scatter, reach);
+        for (int tries = wanted * triesAPiece; wanted > 0 && tries > 0; --tries)
+            wanted -= scatterOne(stage, scatter, reach);
     }
 }
 

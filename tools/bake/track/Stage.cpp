@@ -23,7 +23,8 @@ Json withoutOutlines(const Json& description) {
     }
     if (!description.isObject()) return description;
     Json result = Json::object();
-    for (const auto& [key, value] : description.members()) result.set(key, key == "outline" ? 0 : withoutOutlines(value));
+    for (const auto& [key, value] : description.members())
+        result.set(key, key == "outline" ? 0 : withoutOutlines(value));
     return result;
 }
 
@@ -43,7 +44,8 @@ std::uint32_t Stage::prop(const std::string& model, const std::string& paint) {
     if (isNew) {
         const Json description = Json::object({{"use", library + model}, {"colors", Json::object({{"paint", paint}})}});
         auto& made = scenery.props.emplace_back(build(description));
-        if (std::ranges::any_of(made.near.vertices, [](const Vertex& v) { return glm::length(v.position) > smallProp; }))
+        if (std::ranges::any_of(made.near.vertices,
+                                [](const Vertex& v) { return glm::length(v.position) > smallProp; }))
             made.far = build(description, farFineness);
     }
     return entry->second;
@@ -65,9 +67,8 @@ void Stage::layOnRoad(const Mesh& mesh, float distance, float across, Vec3 scale
 }
 
 bool Stage::isFree(Vec2 center, float radius) const {
-    return std::ranges::none_of(reserved_, [&](const auto& taken) {
-        return glm::distance(center, taken.first) < radius + taken.second;
-    });
+    return std::ranges::none_of(
+        reserved_, [&](const auto& taken) { return glm::distance(center, taken.first) < radius + taken.second; });
 }
 
 racing::SceneryData::Chunk& Stage::chunkAt(Vec3 point) {

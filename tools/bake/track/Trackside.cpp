@@ -13,7 +13,9 @@ constexpr Color ink = rgb(0x1b2050), warning = rgb(0xffd23f);
 
 void addPaint(Mesh& mesh, Rect area, Color color) {
     const auto at = [](float x, float z) { return Vec3(x, paintHeight, z); };
-    addQuad(mesh, {at(area.min.x, area.min.y), at(area.max.x, area.min.y), at(area.min.x, area.max.y), at(area.max.x, area.max.y)},
+    addQuad(mesh,
+            {at(area.min.x, area.min.y), at(area.max.x, area.min.y), at(area.min.x, area.max.y),
+             at(area.max.x, area.max.y)},
             color);
 }
 
@@ -53,7 +55,8 @@ void addStart(Stage& stage, const racing::TrackData& track) {
     Mesh box;
     addPaint(box, {{-0.26f, 0.34f}, {0.26f, 0.38f}}, white);
     for (const float x : {-0.24f, 0.24f}) addPaint(box, Rect::around({x, 0.22f}, {0.04f, 0.24f}), white);
-    for (const TrackPose& slot : track.grid) stage.groundAt(slot.position).append(box, compose(slot.position, slot.rotation, Vec3(1)));
+    for (const TrackPose& slot : track.grid)
+        stage.groundAt(slot.position).append(box, compose(slot.position, slot.rotation, Vec3(1)));
 
     // Beyond the line, so that the whole gantry is in view from the grid.
     const float gantry = startLineDistance + 1.4f;
@@ -72,7 +75,8 @@ void addPit(Stage& stage, const Feature& pit) {
 
     Mesh dash, arrow;
     addPaint(dash, Rect::around({}, {0.06f, 0.3f}), warning);
-    for (float distance = pit.from + 1; distance < pit.to - 1; distance += 0.5f) stage.layOnRoad(dash, distance, pit.side * (half - 0.15f));
+    for (float distance = pit.from + 1; distance < pit.to - 1; distance += 0.5f)
+        stage.layOnRoad(dash, distance, pit.side * (half - 0.15f));
     addFacet(arrow, {Spot{{-0.22f, paintHeight, 0}}, {{0, paintHeight, 0.45f}}, {{0.22f, paintHeight, 0}}});
     addPaint(arrow, {{-0.08f, -0.35f}, {0.08f, 0}}, white);
     for (const float before : {3.f, 1.8f, 0.6f})
@@ -82,11 +86,14 @@ void addPit(Stage& stage, const Feature& pit) {
 void addRamp(Stage& stage, const Feature& jump) {
     constexpr int stripes = 8;
     const float half = stage.course.width / 2;
-    const auto at = [](float x, float part) { return Vec3(x, paintHeight + rampHeight * part, rampLength * (part - 1)); };
+    const auto at = [](float x, float part) {
+        return Vec3(x, paintHeight + rampHeight * part, rampLength * (part - 1));
+    };
     Mesh ramp;
     for (int i = 0; i < stripes; ++i) {
         const float from = float(i) / stripes, to = float(i + 1) / stripes;
-        addQuad(ramp, {at(-half, from), at(half, from), at(-half, to), at(half, to)}, i % 2 ? warning : stage.theme.road.loop);
+        addQuad(ramp, {at(-half, from), at(half, from), at(-half, to), at(half, to)},
+                i % 2 ? warning : stage.theme.road.loop);
     }
     const Vec3 down = -axis::up * rampHeight;
     addQuad(ramp, {at(half, 1) + down, at(-half, 1) + down, at(half, 1), at(-half, 1)}, ink);
@@ -95,7 +102,8 @@ void addRamp(Stage& stage, const Feature& jump) {
     addPaint(ramp, {{-half, 0}, {half, 0.7f}}, stage.theme.land.water);
     stage.layOnRoad(ramp, lipOf(jump));
     for (const float side : {-1.f, 1.f})
-        stage.layOnRoad(stage.meshOf("circuit#flag"), lipOf(jump), side * (half + railWidth / 2), Vec3(side, 1, 1) * 1.4f);
+        stage.layOnRoad(stage.meshOf("circuit#flag"), lipOf(jump), side * (half + railWidth / 2),
+                        Vec3(side, 1, 1) * 1.4f);
 }
 
 void addZone(Stage& stage, const std::string& model, const racing::TrackBox& zone) {
@@ -113,7 +121,8 @@ void addPillars(Stage& stage) {
         const Station& station = stage.course.station(stage.course.indexAt(distance));
         const Vec3 top = station.at(0, -0.1f);
         const bool overRoad = std::ranges::any_of(stage.course.stations, [&](const Station& other) {
-            return other.middle().y < top.y - 1 && glm::distance(onGround(other.middle()), onGround(top)) < other.halfWidth() + 0.5f;
+            return other.middle().y < top.y - 1 &&
+                   glm::distance(onGround(other.middle()), onGround(top)) < other.halfWidth() + 0.5f;
         });
         if (!station.bridge || station.inLoop || overRoad) continue;
         stage.place(stage.prop("circuit#pillar"), top, {}, {1, top.y - groundHeight(stage, onGround(top)) + 0.2f, 1});
@@ -139,7 +148,8 @@ void addPosts(Stage& stage) {
         const Scatter& post = posts[count++ % posts.size()];
         for (const float side : {-1.f, 1.f})
             stage.place(stage.prop(post.model, post.paints.empty() ? "" : stage.random.pick(post.paints)),
-                        station.at((side < 0 ? station.left : station.right) + side * railWidth), upright, {side, 1, 1});
+                        station.at((side < 0 ? station.left : station.right) + side * railWidth), upright,
+                        {side, 1, 1});
     }
 }
 
@@ -154,7 +164,8 @@ void addTrackside(Stage& stage, const racing::TrackData& track) {
     for (const auto& booster : track.boosters) addZone(stage, "circuit#booster", booster.box);
     for (const auto& slow : track.slowZones) addZone(stage, "circuit#puddle", slow);
     for (const auto& loop : track.loops)
-        for (const float part : {0.f, 0.5f, 1.f}) stage.reserve(onGround(glm::mix(loop.viewpoint, loop.center, part)), 2.2f);
+        for (const float part : {0.f, 0.5f, 1.f})
+            stage.reserve(onGround(glm::mix(loop.viewpoint, loop.center, part)), 2.2f);
     if (stage.theme.land.present) addPillars(stage);
     if (!stage.theme.road.posts.empty()) addPosts(stage);
 }
