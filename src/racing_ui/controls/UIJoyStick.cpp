@@ -1,0 +1,56 @@
+#include "racing_ui/controls/UIJoyStick.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/input/Input.h"
+#include "racing_ui/controls/MobileButtons.h"
+#include "widgets/Basics.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr float deadZone = 0.1f, fullLockDegrees = 60, returnSeconds = 0.07f;
+
+PictureBox& addKnobOnItsRail(Widget& joystick) {
+    addPicture(joystick, centered({}, {340, 88}), "racing/display/joystick-rail");
+    return addPicture(joystick, centered({}, {132, 132}), "racing/display/wheel");
+}
+
+}  // namespace
+
+UIJoyStick::UIJoyStick() : target(addKnobOnItsRail(*this)) { touchable = true; }
+
+void UIJoyStick::onPress(const Touch& touch) {
+    return_.stop();
+    onDrag(touch);
+}
+
+void UIJoyStick::onDrag(const Touch& touch) {
+    const Vec2 reach = toLocal(touch.position);
+    placeKnob(reach.x / std::max(glm::length(reach), ClampRadius));
+    steer();
+}
+
+void UIJoyStick::onDisable() {
+    if (joyStickPosX == 0) return;
+    placeKnob(0);
+    steer();
+}
+
+Routine UIJoyStick::SpringPositionUpdate() {
+    const float from = joyStickPosX;
+    co_await tween({returnSeconds, Ease::Out, true}, [&](float t) { placeKnob(from * (1 - t)); });
+    steer();
+}
+
+void UIJoyStick::placeKnob(float position) {
+    joyStickPosX = position;
+    target.node().localPosition.x = position * ClampRadius;
+    target.node().localRotation = turnAbout(axis::forward, -position * fullLockDegrees);
+}
+
+void UIJoyStick::steer() const {
+    holdControl("Right", joyStickPosX > deadZone);
+    holdControl("Left", joyStickPosX < -deadZone);
+}
+
+}  // namespace rz::racing

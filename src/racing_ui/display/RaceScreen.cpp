@@ -1,0 +1,112 @@
+#include "racing_ui/display/RaceScreen.h"
+
+#include "engine/scene/Scenes.h"
+#include "racing/race/Game_Manager.h"
+#include "racing/race/LapCounter.h"
+#include "racing/race/PauseManager.h"
+#include "racing/store/SavedScripts.h"
+#include "racing_ui/UIScript.h"
+#include "racing_ui/controls/CheckForInputs.h"
+#include "racing_ui/display/PausePage.h"
+#include "racing_ui/display/Quiz.h"
+#include "racing_ui/display/RaceHud.h"
+#include "racing_ui/display/TrackIntro.h"
+#include "racing_ui/display/TrackPages.h"
+#include "racing_ui/kit/GameMode.h"
+#include "racing_ui/kit/Menu_Manager.h"
+#include "racing_ui/pit_stop/PitStopScreen.h"
+#include "widgets/Celebration.h"
+
+namespace rz::racing {
+namespace {
+
+void leaveRace() { scenes().load("MainMenu"); }
+
+void restartRace() { scenes().load(scenes().activeName()); }
+
+}  // namespace
+
+RaceScreen::RaceScreen(const RaceSetup& setup) : trackNumber(int(findTrack(setup.track.key) - allTracks().data())) {
+    canvas_MainMenu = add<Menu_Manager>("Canvas_MainMenu", fill());
+    inGameUI = canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup.humans,
+                                                 [this] { DisplayUIPauseMenu(); });
+    addPausePages();
+    PitStopUI = add<PitStopScreen>("PitStopUI", fill());
+    quiz_ = add<Quiz>("Quiz", fill());
+    intro_ = add<TrackIntro>("TrackIntro", fill(), setup.track, leaveRace);
+    watchKeysAndPads();
+}
+
+void RaceScreen::start() {
+    canvas_MainMenu->GoToOtherPageWithHisNumber(track_page::race);
+    UpdateScore();
+}
+
+void RaceScreen::addPausePages() {
+    const PauseChoices choices{.resume = [this] { resume(); },
+                               .restart = restartRace,
+                               .remap = canvas_MainMenu->wayTo(track_page::inputs),
+                               .leave = leaveRace};
+    canvas_MainMenu->addPage<PausePage>(track_page::pause, "PausePage", choices);
+    canvas_MainMenu->addPage<OnlinePausePage>(track_page::onlinePause, "OnlinePausePage", choices);
+}
+
+void RaceScreen::watchKeysAndPads() {
+    auto& watcher = node().make<CheckForInputs>("Check_GamepadInputs");
+    watcher.pausePressed.connect(*this, [this] {
+        const int page = canvas_MainMenu->CurrentPage();
+        if (page == track_page::pause || page == track_page::onlinePause) return resume();
+        DisplayUIPauseMenu();
+    });
+    watcher.powerUpPressed.connect(*this, [this] {
+        if (inGameUI->PUBtn->live() && !inGameUI->PUBtn->locked()) inGameUI->PUBtn->click();
+    });
+}
+
+void RaceScreen::DisplayUIPauseMenu() {
+    if (!inGameUI->live() || intro_->shown() || PauseManager::instance->interrupted()) return;
+    if (gameModeIs(mode::online)) return canvas_MainMenu->GoToOtherPageWithHisNumber(track_page::onlinePause);
+    canvas_MainMenu->GoToOtherPageWithHisNumber(track_page::pause);
+    PauseManager::instance->PauseGame();
+}
+
+void RaceScreen::resume() {
+    canvas_MainMenu->GoToOtherPageWithHisNumber(track_page::race);
+    if (PauseManager::instance->pausedByPlayer()) PauseManager::instance->PauseGame();
+}
+
+void RaceScreen::showTrackIntro() { intro_->open(); }
+void RaceScreen::showCountdown(const std::string& text) { inGameUI->countdown->announce(text); }
+void RaceScreen::showPlace(int slot, const std::string& text) { inGameUI->standings.at(slot)->showPlace(text); }
+void RaceScreen::showLap(int slot, const std::string& text) { inGameUI->standings.at(slot)->showLap(text); }
+void RaceScreen::showClock(const std::string& text) { inGameUI->clock->setText(text); }
+void RaceScreen::showSpeed(const std::string& text, float fill) { inGameUI->showSpeed(text, fill); }
+void RaceScreen::showWrongWay(bool shown) { inGameUI->wrongWay->show(shown); }
+void RaceScreen::showBoost(bool shown) { inGameUI->effectBooster->show(shown); }
+void RaceScreen::showDamageNotice(bool shown) { inGameUI->notifPitstop->show(shown); }
+void RaceScreen::showPowerUp(const Gauge& gauge) { inGameUI->PUBtn->set(gauge); }
+void RaceScreen::showAssistant(const Gauge& gauge) { inGameUI->AsistemDriverBtn->set(gauge); }
+void RaceScreen::PertanyaanFunc() { quiz_->PertanyaanFunc(); }
+
+void RaceScreen::UpdateScore() {
+    inGameUI->scoreIngameTxt->setText("score {}", store().jumlahPoint);
+    popIn(*inGameUI->scoreIngameTxt);
+}
+
+void RaceScreen::showPitStop(bool shown) {
+    inGameUI->show(!shown);
+    PitStopUI->show(shown);
+}
+
+void RaceScreen::showFinish() {
+    inGameUI->controls->hide();
+    inGameUI->notifPitstop->hide();
+    popIn(*inGameUI->finishUI);
+}
+
+void RaceScreen::Result() {
+    inGameUI->hide();
+    UIScript::instance->Result(trackNumber, LapCounter::instance->carPosition[0], LapCounter::instance->carTime[0]);
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,82 @@
+#include "racing_ui/display/TrackIntro.h"
+
+#include "engine/ui/Interface.h"
+#include "racing/input/Bindings.h"
+#include "racing/race/Game_Manager.h"
+#include "racing_ui/controls/MobileButtons.h"
+#include "widgets/Basics.h"
+#include "widgets/Sway.h"
+
+namespace rz::racing {
+namespace {
+
+void addTip(Widget& row, PictureRef picture, std::string text) {
+    Plate& tip = addPlate(row, {}, wellPlate());
+    sway(addPicture(tip, at(Anchor::Top, {0, -12}, {150, 88}), std::move(picture)), {.bob = 3});
+    addLabel(tip, band(Anchor::Bottom, 8, 66, 10), std::move(text), inkText(23));
+}
+
+std::string keyboardHelp() {
+    const auto key = [](Action action) {
+        static const std::map<std::string, std::string> spoken{
+            {"UpArrow", "panah atas"}, {"DownArrow", "panah bawah"}, {"LeftArrow", "panah kiri"}, {"RightArrow", "panah kanan"}};
+        const std::string name = binding(1, Device::Desktop, action);
+        return spoken.contains(name) ? spoken.at(name) : name;
+    };
+    return fmt::format("Keyboard: {} gas, {} rem, {} dan {} belok, spasi power-up", key(Action::Acceleration),
+                       key(Action::Break), key(Action::Left), key(Action::Right));
+}
+
+}  // namespace
+
+TrackIntro::TrackIntro(const TrackInfo& track, const std::function<void()>& leave) {
+    ensureBindings();
+    addTrackCard(track);
+    addAgreementCard();
+    for (const auto& card : {currentTrackUI, agreement_}) addBackButton(*card, leave);
+    hide();
+}
+
+void TrackIntro::addTrackCard(const TrackInfo& track) {
+    currentTrackUI = addPopup(*this, "currentTrackUI", track.name, {720, 560});
+    Plate& panel = currentTrackUI->panel();
+    addPicture(panel, at(Anchor::Top, {0, -66}, {510, 340}), track.picture());
+    for (const float side : {-1.f, 1.f}) {
+        Widget& pole = panel.addGroup("flag", at(Anchor::Top, {side * 330, 50}, {130, 130}));
+        pole.node().localScale.x = side;
+        sway(addPicture(pole, fill(), "prop/chequered-flag"), {.rock = 8});
+    }
+    start_ = currentTrackUI->addChoice({"Mulai", "ui/icon/play"}, [this] {
+        Game_Manager::instance->StartGame();
+        turnTo(*agreement_, *agree_);
+    });
+}
+
+void TrackIntro::addAgreementCard() {
+    agreement_ = addPopup(*this, "Agreement", "Siap Balapan?", {940, 590});
+    Plate& panel = agreement_->panel();
+    Grid& tips = addGrid(panel, at(Anchor::Top, {0, -60}, {}), Grid::oneRow, {206, 180}, {14, 0});
+    addTip(tips, "racing/display/gas", "Tahan GAS untuk melaju");
+    addTip(tips, "racing/display/wheel", "Belok dan hindari rintangan");
+    addTip(tips, "prop/glass-of-milk", "Ambil kemasan untuk poin");
+    addTip(tips, "prop/wrench", "Perbaiki mobil di PIT STOP");
+    addSteeringChoice(panel, band(Anchor::Top, -256, 76));
+    addLabel(panel, band(Anchor::Top, -340, 34, 40), keyboardHelp(), inkText(21).colored(palette::blue).onOneLine());
+    addLabel(panel, band(Anchor::Top, -386, 70, 60), "Aku bermain ditemani Ayah atau Bunda, dan balapan dengan sportif!");
+    agree_ = agreement_->addChoice({"Setuju", "ui/icon/check"}, [this] {
+        Game_Manager::instance->Persetujuan();
+        hide();
+    });
+}
+
+void TrackIntro::open() {
+    show();
+    turnTo(*currentTrackUI, *start_);
+}
+
+void TrackIntro::turnTo(Popup& card, Button& wayOn) {
+    card.show();
+    ui().focus.select(&wayOn);
+}
+
+}  // namespace rz::racing

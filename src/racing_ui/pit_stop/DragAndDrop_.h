@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "racing_ui/pit_stop/CableBoard.h"
+#include "widgets/Button.h"
+
+namespace rz::racing {
+
+/// The cable puzzle: child and parent each lay a board against one clock, and the car is repaired if the current gets
+/// through on both.
+class DragAndDrop_ : public Widget {
+public:
+    DragAndDrop_();
+
+    /// The child's, then the parent's.
+    std::array<Ref<CableBoard>, 2> boards;
+
+    void GameInit();
+
+private:
+    void start() override;
+    void onEnable() override;
+
+    void addButtons();
+    Routine GameStart();
+    Routine gameClock();
+    void setCanMovePiece(bool can);
+    void refreshButtons();
+    void Hint();
+    void StartConnected();
+    Routine runFlow(Ref<CableBoard> board);
+    void Success();
+    void CancelPitStop();
+    void announce(std::string text, Color color = white);
+
+    CableRoutes routes_;
+    Ref<Label> infoTextPitStop, timerUIPitStop;
+    Ref<Button> startBtnPitStop, resetBtnPitStop, AsistenPuzzleBtn;
+    RoutineHandle count_;  ///< what fails the pit stop unless it is stopped in time
+    int boardsConnected_ = 0;
+    bool canMovePiece = false;
+};
+
+}  // namespace rz::racing
