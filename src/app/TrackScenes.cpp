@@ -4,9 +4,9 @@
 #include "engine/scene/Scenes.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/RaceContent.h"
-#include "racing/race/RaceDisplay.h"
 #include "racing/store/SavedScripts.h"
-#include "shell/audio/SceneMusic.h"
+#include "racing_ui/UIScript.h"
+#include "racing_ui/display/RaceScreen.h"
 
 namespace rz {
 namespace {
@@ -15,19 +15,11 @@ using namespace racing;
 
 constexpr int tracksPerEra = 5;
 
-struct BareDisplay : Component, RaceDisplay {
-    void showTrackIntro() override {
-        Game_Manager::instance->StartGame();
-        Game_Manager::instance->Persetujuan();
-    }
-};
-
 void buildTrackScene(Node& scene, const RaceSetup& race, int trackLevel) {
     SavedScripts::trackLevel = trackLevel;
-    scene.make<SavedScripts>("SavedScripts");
-    addMusicPlayer(scene, "racing/music/" + (race.track.era == "present" ? "now" : race.track.era));
+    UIScript& screen = addRacingScreen(scene, "racing/music/" + (race.track.era == "present" ? "now" : race.track.era));
     scene.make<Game_Manager>("Game_Manager", race);
-    scene.make<BareDisplay>("UIScript");
+    screen.add<RaceScreen>("RaceScreen", fill(), race);
 }
 
 }  // namespace

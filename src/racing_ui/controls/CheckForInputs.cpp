@@ -6,14 +6,7 @@
 namespace rz::racing {
 namespace {
 
-bool isBound(Device device, std::string_view name) {
-    for (int player = 1; player <= boundPlayers; ++player)
-        for (std::size_t action = 0; action < actionNames.size(); ++action)
-            if (binding(player, device, Action(action)) == name) return true;
-    return false;
-}
-
-bool spareKeyPressed(Key key) { return input().key(key).pressed && !isBound(key); }
+bool spareKeyPressed(Key key) { return input().key(key).pressed && !isBound(Device::Desktop, nameOf(key)); }
 
 bool spareButtonPressed(PadButton button) {
     return input().pad(0)[button].pressed && !isBound(Device::Pad, nameOf(0, button));
@@ -35,7 +28,12 @@ void validate(Button& button) {
 
 }  // namespace
 
-bool isBound(Key key) { return isBound(Device::Desktop, nameOf(key)); }
+bool isBound(Device device, std::string_view name) {
+    for (int player = 1; player <= boundPlayers; ++player)
+        for (std::size_t action = 0; action < actionNames.size(); ++action)
+            if (binding(player, device, Action(action)) == name) return true;
+    return false;
+}
 
 void CheckForInputs::updateInputs() {
     for (int player = 1; player <= boundPlayers; ++player) {

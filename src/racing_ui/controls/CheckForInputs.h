@@ -8,8 +8,8 @@
 
 namespace rz::racing {
 
-/// Whether some action of either player is on that key.
-bool isBound(Key key);
+/// Whether some action of either player is on the key or pad control of that name.
+bool isBound(Device device, std::string_view name);
 
 /// Watches for the keys and pad buttons that work menus rather than the car.
 class CheckForInputs : public Component {

@@ -36,7 +36,7 @@ Quiz::Quiz() : listPertanyaan(loadTable<std::vector<Pertanyaan>>("racing/rules/q
 
 Button& Quiz::addAnswer(int jawaban) {
     const Layout place = at(Anchor::Bottom, {jawaban == 0 ? -200 : 200, 36}, {376, 124});
-    Button& answer = popupPertanyaan->add<Button>(jawaban == 0 ? "JawabanA" : "JawabanB", place,
+    Button& answer = popupPertanyaan->add<Button>(jawaban == 0 ? "jawabanA" : "jawabanB", place,
                                                   [this, jawaban] { JawabanFunc(jawaban); });
     answer.plate = addPlate(answer, fill(), buttonPlate(restingColor));
     Plate& frame = addPlate(answer, at(Anchor::Left, {22, 4}, {92, 92}), {.corner = 46});
