@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(PitStopTest, EveryLayoutCarriesTheFlowOnlyWhileItsOpeningsMatch) {
+    enterRace();
     const auto routes = loadTable<CableRoutes>("racing/rules/cables");
     for (const auto& list : {routes.Kid, routes.Parent}) {
         EXPECT_GE(list.size(), 4);

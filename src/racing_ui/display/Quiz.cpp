@@ -28,7 +28,8 @@ Quiz::Quiz() : listPertanyaan(loadTable<std::vector<Pertanyaan>>("racing/rules/q
     // It hangs from the top, since the race runs on under it for a second.
     popupPertanyaan = addPlate(*this, at(Anchor::Top, {0, -54}, {860, 380}), panelPlate());
     addRibbon(*popupPertanyaan, at(Anchor::Top, {0, 36}, {380, 76}), "Kuis Kilat!");
-    picture_ = sway(addPicture(*popupPertanyaan, at(Anchor::TopLeft, {44, -56}, {140, 140}), {}), {.bob = 4, .rock = 4});
+    picture_ =
+        sway(addPicture(*popupPertanyaan, at(Anchor::TopLeft, {44, -56}, {140, 140}), {}), {.bob = 4, .rock = 4});
     pertanyaanTxt = addLabel(*popupPertanyaan, at(Anchor::TopRight, {-44, -56}, {610, 144}), "", inkText(40));
     answers_ = {addAnswer(0), addAnswer(1)};
     hide();

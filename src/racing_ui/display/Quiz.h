@@ -9,7 +9,7 @@ namespace rz::racing {
 
 struct Pertanyaan {
     std::string pertanyaan, jawabanA, JawabanB;
-    int jawabanBenar = 0;                   ///< 0 for A, 1 for B
+    int jawabanBenar = 0;                  ///< 0 for A, 1 for B
     std::string gambar, gambarA, gambarB;  ///< pictures, for a child who cannot read yet
     RZ_FIELDS(pertanyaan, jawabanA, JawabanB, jawabanBenar, gambar, gambarA, gambarB)
 };

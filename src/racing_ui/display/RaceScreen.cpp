@@ -28,8 +28,8 @@ void restartRace() { scenes().load(scenes().activeName()); }
 
 RaceScreen::RaceScreen(const RaceSetup& setup) : trackNumber(int(findTrack(setup.track.key) - allTracks().data())) {
     canvas_MainMenu = add<Menu_Manager>("Canvas_MainMenu", fill());
-    inGameUI = canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup.humans,
-                                                 [this] { DisplayUIPauseMenu(); });
+    inGameUI =
+        canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup.humans, [this] { DisplayUIPauseMenu(); });
     addPausePages();
     PitStopUI = add<PitStopScreen>("PitStopUI", fill());
     quiz_ = add<Quiz>("Quiz", fill());
@@ -75,8 +75,16 @@ void RaceScreen::resume() {
     if (PauseManager::instance->pausedByPlayer()) PauseManager::instance->PauseGame();
 }
 
-void RaceScreen::showTrackIntro() { intro_->open(); }
-void RaceScreen::showCountdown(const std::string& text) { inGameUI->countdown->announce(text); }
+void RaceScreen::showTrackIntro() {
+    inGameUI->opacity = 0;
+    intro_->open();
+}
+
+void RaceScreen::showCountdown(const std::string& text) {
+    inGameUI->opacity = 1;
+    inGameUI->countdown->announce(text);
+}
+
 void RaceScreen::showPlace(int slot, const std::string& text) { inGameUI->standings.at(slot)->showPlace(text); }
 void RaceScreen::showLap(int slot, const std::string& text) { inGameUI->standings.at(slot)->showLap(text); }
 void RaceScreen::showClock(const std::string& text) { inGameUI->clock->setText(text); }

@@ -45,7 +45,8 @@ void BoostStreaks::draw(const Brush& brush) {
 
 Widget& addWrongWaySign(Widget& parent) {
     Widget& sign = parent.addGroup("wrongWay", centered({0, 90}, {460, 220}));
-    sway(addPicture(sign, at(Anchor::Top, {}, {150, 150}), "racing/display/turn-back"), {.pulse = 0.08f, .period = 0.7f});
+    sway(addPicture(sign, at(Anchor::Top, {}, {150, 150}), "racing/display/turn-back"),
+         {.pulse = 0.08f, .period = 0.7f});
     addLabel(sign, band(Anchor::Bottom, 0, 70), "SALAH ARAH!", outlinedText(56));
     sign.hide();
     return sign;

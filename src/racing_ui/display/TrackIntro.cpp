@@ -18,8 +18,10 @@ void addTip(Widget& row, PictureRef picture, std::string text) {
 
 std::string keyboardHelp() {
     const auto key = [](Action action) {
-        static const std::map<std::string, std::string> spoken{
-            {"UpArrow", "panah atas"}, {"DownArrow", "panah bawah"}, {"LeftArrow", "panah kiri"}, {"RightArrow", "panah kanan"}};
+        static const std::map<std::string, std::string> spoken{{"UpArrow", "panah atas"},
+                                                               {"DownArrow", "panah bawah"},
+                                                               {"LeftArrow", "panah kiri"},
+                                                               {"RightArrow", "panah kanan"}};
         const std::string name = binding(1, Device::Desktop, action);
         return spoken.contains(name) ? spoken.at(name) : name;
     };
@@ -62,7 +64,7 @@ void TrackIntro::addAgreementCard() {
     addTip(tips, "prop/wrench", "Perbaiki mobil di PIT STOP");
     addSteeringChoice(panel, band(Anchor::Top, -256, 76));
     addLabel(panel, band(Anchor::Top, -340, 34, 40), keyboardHelp(), inkText(21).colored(palette::blue).onOneLine());
-    addLabel(panel, band(Anchor::Top, -386, 70, 60), "Aku bermain ditemani Ayah atau Bunda, dan balapan dengan sportif!");
+    addLabel(panel, band(Anchor::Top, -386, 70, 60), "Aku siap balapan, ditemani Ayah atau Bunda!");
     agree_ = agreement_->addChoice({"Setuju", "ui/icon/check"}, [this] {
         Game_Manager::instance->Persetujuan();
         hide();

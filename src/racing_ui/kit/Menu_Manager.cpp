@@ -3,7 +3,7 @@
 namespace rz::racing {
 
 void Menu_Manager::GoToOtherPageWithHisNumber(int page) {
-    if (!List_GroupCanvas.contains(page)) return log::warn("\"{}\" has no page {}", node().name, page);
+    if (!List_GroupCanvas.contains(page)) return log::warning("\"{}\" has no page {}", node().name, page);
     const int from = std::exchange(currentPage_, page);
     if (from != noPage) List_GroupCanvas[from]->hide();
     List_GroupCanvas[page]->show();

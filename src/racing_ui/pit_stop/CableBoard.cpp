@@ -42,7 +42,8 @@ piceseScript::piceseScript(int pieceID, const ScriptCable& solved, Color color)
 CableBoard::CableBoard(PuzleType type) : puzzleType(type) {
     const bool kid = type == PuzleType::Kid;
     addPicture(*this, fill(), kid ? "racing/pit/board-kid" : "racing/pit/board-parent");
-    Plate& tab = addPlate(*this, at(Anchor::Top, {0, 30}, {280, 62}), buttonPlate(kid ? palette::orange : palette::blue));
+    Plate& tab =
+        addPlate(*this, at(Anchor::Top, {0, 30}, {280, 62}), buttonPlate(kid ? palette::orange : palette::blue));
     addPicture(tab, at(Anchor::Left, {10, 12}, {72, 72}), kid ? "prop/child" : "prop/woman");
     addLabel(tab, fill({48, 6}, {30, 3}), kid ? "Anak" : "Orang Tua", outlinedText(32).onOneLine());
     dealt_ = addGroup("Pieces");
@@ -66,7 +67,7 @@ void CableBoard::deal(const PuzzleBehaviour& layout) {
 
 /// The parent sees which slots the cable passes, and the child also how.
 void CableBoard::addSlots() {
-    for (const IVec2 cell : allSlots()) {
+    for (const IVec2& cell : allSlots()) {
         const auto onRoute = std::ranges::find(currentPuzzle.puzzlePiece, cell, &ScriptCable::cell);
         const bool passed = onRoute != currentPuzzle.puzzlePiece.end();
         auto& slot = dealt_->add<PictureBox>(fmt::format("{}Slot{}{}", typeName(), cell.x, cell.y), placeOf(cell),
@@ -136,7 +137,7 @@ piceseScript* CableBoard::pieceOn(IVec2 slot) const {
 
 /// A free slot off the route. There always is one, since a layout takes at most half of the slots.
 IVec2 CableBoard::spareSlot() const {
-    for (const IVec2 slot : allSlots())
+    for (const IVec2& slot : allSlots())
         if (!pieceOn(slot) && !std::ranges::count(currentPuzzle.puzzlePiece, slot, &ScriptCable::cell)) return slot;
     fail("the board has no spare slot");
 }

@@ -30,10 +30,11 @@ DragAndDrop_::DragAndDrop_() : routes_(loadTable<CableRoutes>("racing/rules/cabl
 }
 
 void DragAndDrop_::addButtons() {
-    resetBtnPitStop = addButton(*this, centered({-420, -306}, {230, 80}), {"Ulang", "ui/icon/retry", palette::blue}, [this] {
-        for (const auto& board : boards) board->ResetPiece();
-        refreshButtons();
-    });
+    resetBtnPitStop =
+        addButton(*this, centered({-420, -306}, {230, 80}), {"Ulang", "ui/icon/retry", palette::blue}, [this] {
+            for (const auto& board : boards) board->ResetPiece();
+            refreshButtons();
+        });
     startBtnPitStop = addButton(*this, centered({0, -304}, {320, 90}), {"Nyalakan!", "prop/high-voltage"},
                                 [this] { StartConnected(); });
     sway(*startBtnPitStop, {.pulse = 0.04f, .period = 0.9f});

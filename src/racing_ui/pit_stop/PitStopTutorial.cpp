@@ -31,7 +31,9 @@ private:
     static Layout placeOf(const ScriptCable& cable) {
         return centered((Vec2(cable.cell) - Vec2(1.5f, 0.5f)) * cellSide, Vec2(cellSide));
     }
-    void addCable(const ScriptCable& cable) { cables_.emplace_back(add<CableLook>("cable", placeOf(cable), cable, kidCable)); }
+    void addCable(const ScriptCable& cable) {
+        cables_.emplace_back(add<CableLook>("cable", placeOf(cable), cable, kidCable));
+    }
 };
 
 class DraggingPicture : public ExampleBoard {
