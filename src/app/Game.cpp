@@ -1,13 +1,15 @@
 #include "app/Game.h"
 
 #include "app/SceneList.h"
+#include "shell/cloud/SignInPrompt.h"
 #include "shell/content/Assetbundle.h"
 
 namespace rz {
 
 Game::Game(const EngineOptions& options) : engine(options) {
     addAllScenes();
-    scenes().load("Sampler");
+    cloudGames_.prompt = askToSignIn;
+    scenes().load("Register");
 }
 
 Game::~Game() { engine.shutDown(); }

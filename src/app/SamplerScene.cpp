@@ -1,7 +1,9 @@
 #include "app/SamplerScene.h"
 
+#include "castle/cast/Cast.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CameraView.h"
+#include "racing/garage/CarFigure.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/DragItem.h"
@@ -23,12 +25,25 @@ struct SamplerLook {
     void (*addStar)(CameraView& view);
 };
 
-void addPet(CameraView&) {}
+void addPet(CameraView& view) {
+    constexpr int unicorn = 5;
+    view.aim({0, 1.3f, -4.4f}, {0, 0.85f, 0});
+    view.stage().make<castle::Figure>("Child", castle::Character::pet(unicorn, 0)).node().localPosition.x = -0.6f;
+    auto& adult = view.stage().make<castle::Figure>("Adult", castle::Character::pet(unicorn, 1));
+    adult.node().localPosition = {0.65f, 0, 0.3f};
+    adult.set(castle::PetActivity::Walk);
+    adult.face(-1);
+}
 
-void addCar(CameraView&) {}
+void addCar(CameraView& view) {
+    view.aim({0, 0.5f, -1.15f}, {0, 0.2f, 0});
+    racing::CarFigure& car = racing::addCarFigure(view.stage(), racing::allCars().front());
+    car.node().localRotation = turnAbout(axis::up, 135);
+    sway(car, {.bob = 0.003f, .period = 0.4f});
+}
 
 const SamplerLook castleLook{castleTheme,
-                             "sampler/castle",
+                             "start/garden",
                              "Istana",
                              "Balapan",
                              "prop/racing-car",
@@ -37,7 +52,7 @@ const SamplerLook castleLook{castleTheme,
                              addPet};
 const SamplerLook racingLook{
     racingTheme,
-    "sampler/racing",
+    "start/speedway",
     "Balapan",
     "Istana",
     "prop/castle",

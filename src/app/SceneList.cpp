@@ -5,13 +5,14 @@
 #include "castle/CastleScenes.h"
 #include "castle/hall/HallScene.h"
 #include "engine/scene/Scenes.h"
+#include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
 
 namespace rz {
 namespace {
 
 void addShell() {
-    // Build number 0.
+    scenes().add({0, "Register", buildStartScene});
     scenes().add({99, "Sampler", buildSamplerScene});
 }
 

@@ -22,6 +22,7 @@ struct HttpRequest {
 struct HttpReply {
     int status = 0;  ///< 0 when no whole reply arrived
     std::string text;
+    std::string date;   ///< its Date header
     std::string error;  ///< why the request failed, for the log
 
     bool networkError() const { return status == 0; }

@@ -48,6 +48,8 @@ void Transfer::complete(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     reply_.status = int(status);
+    curl_header* date = nullptr;
+    if (curl_easy_header(easy_, "Date", 0, CURLH_HEADER, -1, &date) == CURLHE_OK) reply_.date = date->value;
     if (reply_.failed()) reply_.error = fmt::format("HTTP status {}", status);
     disconnect();
 }

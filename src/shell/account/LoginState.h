@@ -4,6 +4,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Service.h"
+#include "records/RegisteredClass.h"
 #include "records/replies/JsonRespon.h"
 
 namespace rz {
@@ -11,6 +12,8 @@ namespace rz {
 /// Who is playing in this run. The start scene writes it and both worlds read it.
 class LoginState : public Service<LoginState> {
 public:
+    /// The account as this device knows it.
+    RegisteredClass DataRegister;
     /// The reply to the last login or registration. A guest has none.
     std::optional<JsonRespon> sign;
     /// The family has logged in, or chosen to play as a guest.

@@ -37,7 +37,7 @@ void addConnectionWatch(Node& scene, Widget& screen) {
 void buildEventWindowScene(Node& scene) {
     scene.make<TimeManager>("Clock", clockRefreshSeconds);
     Canvas& screen = addScreen(scene, castleTheme);
-    addBackdrop(screen, "sampler/castle");
+    addBackdrop(screen, "start/garden");
     addBackButton(screen, [] { scenes().load(scenes().nameOf(0)); });
     addEvent(scene, screen);
     addConnectionWatch(scene, screen);

@@ -1,0 +1,77 @@
+#include "racing/flow/RacingSceneChanger.h"
+
+#include "engine/scene/Scenes.h"
+#include "racing/store/SavedScripts.h"
+
+namespace rz::racing {
+namespace {
+
+constexpr int tracksAnEra = 5;
+constexpr float hubPageDelay = 0.3f;
+
+struct EraRoute {
+    std::string_view key, scenePrefix;
+    bool SavedScripts::*complete;  ///< null for the last era, which opens no other
+};
+constexpr EraRoute eraRoutes[]{{"DinoEra", "dinoTrack", &SavedScripts::isDinoComplete},
+                               {"NowEra", "presentTrack", &SavedScripts::isPresentComplete},
+                               {"FutureEra", "futureTrack", nullptr}};
+
+const EraRoute* chosenEra() {
+    const auto found = std::ranges::find(eraRoutes, ChangeScene::namaEra, &EraRoute::key);
+    return found == std::end(eraRoutes) ? nullptr : found;
+}
+
+/// Closes the era if its last track is behind the player, and says whether it is.
+bool finishEraIfOver(const EraRoute& era) {
+    if (SavedScripts::trackLevel < tracksAnEra) return false;
+    if (era.complete) store().*era.complete = true;
+    return ChangeScene::isFinishEra = true;
+}
+
+std::optional<std::string> nextTrackOrHub() {
+    SavedScripts::isQualified = false;
+    std::optional<std::string> scene;
+    if (const EraRoute* era = chosenEra())
+        scene = finishEraIfOver(*era) ? "MainMenu" : fmt::format("{}{}", era->scenePrefix, SavedScripts::trackLevel);
+    store().saveData();
+    return scene;
+}
+
+void leaveAfterRace() {
+    SavedScripts::isQualified = false;
+    if (const EraRoute* era = chosenEra(); era && finishEraIfOver(*era) && era->complete) store().saveData();
+}
+
+}  // namespace
+
+void RacingSceneChanger::start() {
+    if (scenes().activeName() != "MainMenu") return;
+    SavedScripts::PUActivated = false;
+    SavedScripts::trackLevel = 0;
+
+    const std::pair<bool&, HubPage> wishes[]{{isScanCar, HubPage::SelectCar},
+                                             {isScanPowerUp, HubPage::SelectPowerUp},
+                                             {isCollection, HubPage::Collection},
+                                             {isFinishEra, HubPage::ChooseEra}};
+    for (const auto& [wished, page] : wishes) {
+        if (!std::exchange(wished, false)) continue;
+        after(hubPageDelay, [this, page] { opensHubPage(page); });
+        return;
+    }
+}
+
+std::optional<std::string> RacingSceneChanger::resolve(const std::string& key) {
+    if (key == "StartGame") return nextTrackOrHub();
+    if (key == "ScanMarker") return collectionSelected != 0 ? "PowerUpScan" : "CarScan";
+    if (key == "CarScan" || key == "PowerUpScan" || key == "AllMarker") {
+        isScanCar |= key == "CarScan";
+        isScanPowerUp |= key == "PowerUpScan";
+        ScanType = key == "AllMarker" ? "All" : key;
+        return "CarScan";
+    }
+    if (key == "MainMenu" && scenes().activeName() == "AfterRace") leaveAfterRace();
+    return key;
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/scenes/ChangeScene.h"
+
+namespace rz::racing {
+
+enum class HubPage { SelectCar, SelectPowerUp, Collection, ChooseEra };
+
+/// The scene changer of every racing scene, added after the store. Beyond scene names it knows the keys "StartGame"
+/// (the next track of the era, or the hub at its end), "MainMenu", "CarScan", "PowerUpScan", "AllMarker" and
+/// "ScanMarker".
+class RacingSceneChanger : public ChangeScene {
+public:
+    /// Shortly after the hub starts, when the scene before it asked for a page.
+    Signal<HubPage> opensHubPage;
+    /// The collection's tab, which "ScanMarker" follows: 1 for power-ups, else 0.
+    int collectionSelected = 0;
+
+private:
+    void start() override;
+    std::optional<std::string> resolve(const std::string& key) override;
+};
+
+}  // namespace rz::racing

@@ -1,0 +1,44 @@
+#include "shell/scenes/ChangeScene.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scenes.h"
+#include "shell/scenes/LoadingScreen.h"
+#include "widgets/Basics.h"
+
+namespace rz {
+
+void ChangeScene::ClickAsync(const std::string& key) {
+    if (std::exchange(isloadScene_, true)) return;
+    leaving();
+    const bool entersRacingWorld = key == "MainMenu" && scenes().activeName() == "Register";
+    if (const auto scene = resolve(key)) run(LoadLevelWithBar(*scene, entersRacingWorld));
+}
+
+void ChangeScene::QuitGame() { application().quit(); }
+
+Routine ChangeScene::LoadLevelWithBar(std::string scene, bool parentalTips) {
+    constexpr int overTheScene = 150;
+    co_await nextFrame();
+    const auto load = scenes().loadAsync(scene);
+    load->allowActivation = false;
+
+    Canvas& canvas = addScreen(node(), racingTheme);
+    canvas.order = overTheScene;
+    const Ref<LoadingScreen> loadingImage = canvas.add<LoadingScreen>("LoadingScreen", fill());
+    loadingImage->nextBtn->onClick = [this] { isNext_ = true; };
+    if (parentalTips) loadingImage->showTips();
+
+    for (;; co_await nextFrame()) {
+        loadingImage->percenttext->setText("loading...{:g}%", std::round(load->progress * 100));
+        loadingImage->LoadingBar->value = load->progress;
+        if (!load->ready()) continue;
+        if (parentalTips) {
+            loadingImage->nextBtn->show();
+            loadingImage->percenttext->setText("Press the next to continue");
+        }
+        if (!parentalTips || isNext_ || input().key(Key::Space).pressed) load->allowActivation = true;
+    }
+}
+
+}  // namespace rz

@@ -1,0 +1,92 @@
+#include "shell/start/ReferralPopups.h"
+
+#include "engine/content/Table.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Prefs.h"
+#include "widgets/Basics.h"
+#include "widgets/Celebration.h"
+#include "widgets/Toggle.h"
+
+namespace rz {
+namespace {
+
+constexpr std::string_view termsAcceptedKey = "referaltnc";
+
+Label& addCounter(Widget& panel, float x, PictureRef icon, std::string caption) {
+    Plate& card = addPlate(panel, centered({x, -44}, {300, 250}), wellPlate());
+    addPicture(card, at(Anchor::Top, {0, -16}, {96, 96}), std::move(icon));
+    addLabel(card, band(Anchor::Bottom, 14, 56, 14), std::move(caption), inkText(24));
+    return addLabel(card, band(Anchor::Center, -22, 60, 14), "", inkText(56).colored(theme().secondary));
+}
+
+}  // namespace
+
+ReferralPopups::ReferralPopups() {
+    addStatus();
+    addTerms();
+
+    popupreferralDownline_ = addNotice(*this, "ReferralBonus", "Kejutan Referral!", "prop/wrapped-gift", "");
+    popupreferralDownline_->addChoice({"Asyik!", "ui/icon/check"}).answersBack = true;
+    addConfetti(*popupreferralDownline_);
+
+    popupReferralList_ = addNotice(*this, "NewlyJoined", "Teman Baru", "prop/party-popper", "");
+    popupReferralList_->addChoice({"Hore!", "ui/icon/check"}).answersBack = true;
+
+    banner_ = addPopup(*this, "ReferralBanner", "", {1010, 598});
+    bannerImage_ = addPicture(banner_->panel(), centered({0, 4}, {960, 540}), {});
+    banner_->addCloseButton();
+}
+
+void ReferralPopups::addStatus() {
+    popupListDownlineGO_ = addPopup(*this, "ReferralStatus", "Ajak Teman", {720, 450});
+    Widget& panel = popupListDownlineGO_->panel();
+    addLabel(panel, band(Anchor::Top, -56, 76, 50), "Bagikan kode referralmu supaya teman-temanmu ikut bermain!",
+             inkText(28));
+    jumlahRefLbl_ = addCounter(panel, -164, "prop/love-letter", "Teman yang bergabung");
+    jmlhMenyelesaikanLbl_ = addCounter(panel, 164, "prop/trophy", "Sudah menyelesaikan misi");
+    popupListDownlineGO_->addCloseButton();
+}
+
+void ReferralPopups::addTerms() {
+    tncRef_ = addPopup(*this, "ReferralTerms", "Syarat Referral", {860, 560});
+    Widget& panel = tncRef_->panel();
+    const auto terms = loadTable<std::vector<std::string>>("start/referral-terms");
+    addLabel(panel, band(Anchor::Top, -64, 340, 56), join(terms, "\n"), inkText(28).aligned(Anchor::Left));
+    tncRef_->addCloseButton([this] { popupListDownlineGO_->hide(); });
+
+    Toggle& agreed = addCheckBox(panel, "ReferralTermsBox", at(Anchor::BottomLeft, {56, 44}, {420, 80}),
+                                 "Saya menyetujui syarat referral");
+    Button& submit = addButton(panel, at(Anchor::BottomRight, {-50, 40}, {270, 88}), {"Setuju", "ui/icon/check"},
+                               [this] { tncRef_->hide(); });
+    submit.setLocked(true);
+    agreed.onChange = [&submit](bool on) {
+        submit.setLocked(!on);
+        if (on) prefs().setInt(termsAcceptedKey, 1);
+    };
+}
+
+void ReferralPopups::PopuplistDownline(const JsonRespon::DownlineStatus& status) {
+    jumlahRefLbl_->setText(status.downline);
+    jmlhMenyelesaikanLbl_->setText(status.missions);
+    popupListDownlineGO_->show();
+    if (prefs().getInt(termsAcceptedKey) == 0) tncRef_->show();
+}
+
+void ReferralPopups::showBonus(const std::string& uplineName, int points) {
+    popupreferralDownline_->text->setText("Kamu diajak oleh {}. Ada bonus {} poin untukmu di kedua dunia!", uplineName,
+                                          withThousands(points));
+    popupreferralDownline_->show();
+    sparkle(*popupreferralDownline_->picture);
+}
+
+void ReferralPopups::showNewlyJoined(const std::vector<std::string>& names) {
+    popupReferralList_->text->setText("Baru bergabung dengan kodemu:\n{}", join(names, ", "));
+    popupReferralList_->show();
+}
+
+void ReferralPopups::showBanner(PictureRef picture) {
+    bannerImage_->picture = std::move(picture);
+    banner_->show();
+}
+
+}  // namespace rz

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace rz {
+
+/// "Register": the first scene, and the one both worlds return to.
+void buildStartScene(Node& scene);
+
+}  // namespace rz
