@@ -6,7 +6,7 @@
 
 namespace rz {
 
-Game::Game(const EngineOptions& options) : engine(options) {
+Game::Game(const EngineOptions& options) : engine(options), camera_(options.audio.devices) {
     addAllScenes();
     cloudGames_.prompt = askToSignIn;
     scenes().load("Register");

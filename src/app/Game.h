@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/camera/CameraDevice.h"
 #include "device/cloud/CloudGames.h"
 #include "engine/Engine.h"
 #include "server/LocalHosts.h"
@@ -24,6 +25,7 @@ private:
     server::LocalHosts hosts_;
     LoginState loginState_;
     CloudGames cloudGames_;
+    CameraDevice camera_;
 };
 
 }  // namespace rz

@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
     using namespace rz;
 
     EngineOptions options{.seed = std::random_device()(), .audio = {.devices = true}};
-    std::string scene;
+    std::string scene, picture;
     std::vector<std::pair<std::string, std::string>> overrides;
     CLI::App app("Radezir Rizu Dovu: a castle full of pets and a world of toy-car races, for a child and a parent.");
     app.add_option("--data", options.profile, "The profile folder (default: ~/.local/share/radezir)")->type_name("DIR");
     app.add_option("--scene", scene, "Open this scene instead of the start scene")->type_name("NAME");
+    app.add_option("--camera", picture, "A PNG or JPEG picture that the camera sees")->type_name("FILE");
     app.add_option("--set", overrides, "Change a setting for this run: --set window.fullscreen on")
         ->type_name("NAME VALUE");
     app.footer("Settings are read from settings.ini in the profile folder; config/settings.ini describes them all.");
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
 
     try {
         Game game(options);
+        if (!picture.empty()) cameraDevice().showPicture(picture);
         application().window.open("Radezir Rizu Dovu", settings().isOn("window.fullscreen"), true);
         if (!scene.empty()) game.jumpTo(scene);
         playUntilQuit(game.engine);

@@ -31,9 +31,11 @@ struct Call {
         if (text(index) != "on" && text(index) != "off") fail("expected on or off");
         return text(index) == "on";
     }
-    /// A file to read: from the working folder, or else from the script's.
+    /// A file to read: from the working folder, the build folder (for "cards/..."), or else the script's.
     Path file(std::size_t index) const {
-        return std::filesystem::exists(text(index)) ? Path(text(index)) : line.folder / text(index);
+        for (const Path& folder : {Path(), Folders::baked().parent_path()})
+            if (std::filesystem::exists(folder / text(index))) return folder / text(index);
+        return line.folder / text(index);
     }
     Vec2 place(std::size_t index, bool mayBeCovered = false) const {
         const Located found = locate(text(index), mayBeCovered);
@@ -129,6 +131,10 @@ const Command commands[]{
     {"key-up NAME", [](const Call& c) { c.player.setControl(c.text(0), false); }},
     {"tilt X", [](const Call& c) { feed(c, event::Tilt{float(c.number(0))}); }},
 
+    {"camera FILE",
+     [](const Call& c) { c.text(0) == "off" ? cameraDevice().removePicture() : cameraDevice().showPicture(c.file(0)); },
+     false},
+    {"drop FILE", [](const Call& c) { feed(c, event::FileDropped{c.file(0)}); }},
     {"mic FILE", [](const Call& c) { c.text(0) == "off" ? microphone().stopFeeding() : microphone().feed(c.file(0)); },
      false},
 
