@@ -42,6 +42,17 @@ TEST(ModelBake, EveryShapeIsClosedAndFacesOutwardAlsoWhenMirrored) {
     }
 }
 
+TEST(ModelBake, BuriedShapesAreLeftOutUnlessTheyCanBeSeen) {
+    const auto trianglesWith = [](const char* outer, const char* inner) {
+        return built(fmt::format(R"({{"parts": {{"outer": {{{}}}, "inner": {{"box": 1, {}}}}}}})", outer, inner))
+            .mesh.triangleCount();
+    };
+    EXPECT_EQ(trianglesWith(R"("box": 3)", R"("joint": false)"), 12u);
+    EXPECT_EQ(trianglesWith(R"("box": 3)", R"("joint": true)"), 24u);
+    EXPECT_EQ(trianglesWith(R"("box": 3, "color": "#ffffff80")", R"("joint": false)"), 24u);
+    EXPECT_EQ(trianglesWith(R"("lathe": [[3, -3], [3, 3]], "sides": 6)", R"("joint": false)"), 24u);
+}
+
 TEST(ModelBake, AWrappedPatternLiesJustAboveItsSurface) {
     const auto model = built(R"({"parts": {
         "head": {"ball": 1},

@@ -12,8 +12,10 @@ constexpr std::array princessModels{"mawar", "melati"};
 constexpr std::array moodNames{"stand", "wave", "happy", "sad", "move"};
 
 constexpr float sidewaysYaw = 62, turnsASecond = 6;
+/// The rooms are drawn as seen from a little above, and so must those who stand in them be.
+constexpr float tilt = 7;
 
-Quat facing(float direction) { return turnAbout(axis::up, 180 - direction * sidewaysYaw); }
+Quat facing(float direction) { return turnAbout(axis::right, -tilt) * turnAbout(axis::up, 180 - direction * sidewaysYaw); }
 
 Animator& addModel(Node& parent, const Character& character) {
     Node& node = parent.addChild("Model");

@@ -32,7 +32,9 @@ void main() {
     vec4 world = vec4(vec4(position, 1) * joint, 1);
     vec3 facing = normalize(vec4(normal, 0) * joint);
     vec3 finish = traits.yzw / 255.;
-    float blur = finish.z > 0. ? dot(facing, normalize(toEye * vec3(finish.z, 1, finish.z))) : 1.;
+    // A blur is a flattened ball, so the way to the eye is unflattened to match its normals.
+    vec3 up = normalize(vec4(0, 1, 0, 0) * joint);
+    float blur = finish.z > 0. ? dot(facing, normalize(mix(up * dot(toEye, up), toEye, finish.z))) : 1.;
     paint = vec4(mix(color.rgb * tint.rgb, flash.rgb, flash.a), color.a * tint.a * blur * blur);
     lighting = vec3(mix((dot(facing, toLight) - SHADE_BELOW) * SHADE_SHARPNESS, 1., finish.x),
                     (dot(facing, normalize(toLight + toEye)) - HIGHLIGHT_ABOVE) * HIGHLIGHT_SHARPNESS,

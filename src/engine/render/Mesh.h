@@ -22,6 +22,7 @@ struct Vertex {
     std::uint8_t gloss = 0;  ///< shows a highlight
     std::uint8_t soft = 0;   ///< for a blur: its height over its width. It fades toward its rim
 
+    bool translucent() const { return color.a < 255 || soft; }
     void paint(Color paint) { color = glm::round(Vec4(paint.r, paint.g, paint.b, paint.a) * 255.f); }
 };
 

@@ -18,8 +18,8 @@ public:
     Sphere bounds() const { return bounds_; }
     bool translucent() const;
 
-    /// The mesh that suits a model whose bounds are this many pixels across.
-    const GpuMesh& meshFor(float pixels) const;
+    /// The mesh that suits a model drawn at this size.
+    const GpuMesh& meshFor(float pixelsAUnit) const;
 
 private:
     ModelData data_;

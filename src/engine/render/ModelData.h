@@ -11,12 +11,14 @@ namespace rz {
 /// A model as it lies in a pack. Every vertex follows one joint.
 struct ModelData {
     Mesh mesh;
+    /// How far the mesh's facets lie from the curves they stand for.
+    float tolerance = 0;
     /// A finer mesh for when the model is large on the screen.
     std::optional<Mesh> closeUp;
     Rig rig;
     std::vector<Clip> clips;
     StateMachine machine;
-    RZ_FIELDS(mesh, closeUp, rig, clips, machine)
+    RZ_FIELDS(mesh, tolerance, closeUp, rig, clips, machine)
 };
 
 }  // namespace rz

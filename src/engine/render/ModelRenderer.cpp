@@ -6,11 +6,10 @@ namespace {
 /// Room for a leap or a raised arm.
 constexpr float animatedReach = 1.6f;
 
-float pixelsAcross(const Sphere& sphere, const View& view, const Mat4& localToWorld) {
-    const Vec3 center = transformPoint(localToWorld, sphere.center);
-    const Vec4 middle = view.worldToClip * Vec4(center, 1);
-    const Vec4 radius = view.worldToClip * Vec4(view.up * sphere.radius * glm::length(localToWorld[1]), 0);
-    return std::abs(radius.y / middle.w) * view.pixels.y;
+float pixelsAUnit(const View& view, const Mat4& localToWorld) {
+    const Vec4 origin = view.worldToClip * localToWorld[3];
+    const Vec4 unit = view.worldToClip * Vec4(view.up * glm::length(localToWorld[1]), 0);
+    return std::abs(unit.y / origin.w) * view.pixels.y / 2;
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ void ModelRenderer::draw(const View& view, const Mat4& localToWorld) {
     if (style.tint.a <= 0) return;
     std::vector<Mat4> joints = model_->data().rig.skin(pose());
     for (Mat4& joint : joints) joint = localToWorld * joint;
-    model_->meshFor(pixelsAcross(model_->bounds(), view, localToWorld)).draw(view, joints, style);
+    model_->meshFor(pixelsAUnit(view, localToWorld)).draw(view, joints, style);
 }
 
 }  // namespace rz

@@ -1,6 +1,6 @@
 #include "bake/model/MeshBuilder.h"
 
-#include "bake/model/Surface.h"
+#include "bake/model/Solid.h"
 
 namespace rz::bake {
 namespace {
@@ -12,6 +12,13 @@ struct Frame {
     Mat4 toModel{1};
     int joint = 0;
     std::string side;  ///< "R" or "L" within a mirrored part
+};
+
+/// A finished shape or outline, in the model's space.
+struct Piece {
+    Surface surface;
+    std::vector<Vertex> vertices;
+    float creaseAngle = smoothCrease;
 };
 
 struct Wrap {
@@ -89,11 +96,10 @@ public:
     ModelData build(const Json& description) {
         add("", description, {}, {});
         // Outlines come last, where most of their pixels are already hidden.
-        const auto first = std::uint32_t(model_.mesh.vertices.size());
-        model_.mesh.vertices.insert(model_.mesh.vertices.end(), outlines_.vertices.begin(), outlines_.vertices.end());
-        for (const Mesh::Section& section : outlines_.sections)
-            for (const std::uint32_t index : section.indices)
-                model_.mesh.section("", section.translucent).indices.push_back(first + index);
+        for (const auto* pieces : {&pieces_, &outlines_})
+            for (const Piece& piece : *pieces)
+                piece.surface.addTo(model_.mesh, piece.vertices, piece.creaseAngle, buriedFaces(piece));
+        model_.tolerance = strictly<Part>(description).tolerance.value_or(Finish().tolerance) / fineness_;
         return std::move(model_);
     }
 
@@ -179,7 +185,9 @@ private:
             wrapOnto(*finish.wrap, surface, vertices, part.flat(), std::max(tolerance, finish.tolerance / 2));
         // Only the far side of a blur is drawn, so that it lies behind whatever stands in it.
         if (part.soft) surface.turnInsideOut();
-        surface.addTo(model_.mesh, vertices, part.faceted ? facetedCrease : smoothCrease);
+        if (fineness_ == 1 && std::ranges::none_of(vertices, &Vertex::translucent))
+            solids_[frame.joint].emplace_back(surface);
+        pieces_.push_back({surface, std::move(vertices), part.faceted ? facetedCrease : smoothCrease});
         if (finish.outline > 0 && !part.flat() && !part.soft) addOutline(surface, finish, frame.joint);
         surfaces_.insert_or_assign(name + frame.side, std::move(surface));
     }
@@ -190,12 +198,30 @@ private:
         shell.turnInsideOut();
         Vertex ink{.normal = axis::up, .joint = std::uint8_t(joint), .glow = 255};
         ink.paint(finish.named("ink"));
-        shell.addTo(outlines_, std::vector(shell.points.size(), ink), smoothCrease);
+        outlines_.push_back({shell, std::vector(shell.points.size(), ink)});
+    }
+
+    /// The faces that lie within another shape of the same joint, where no pose can bring them to light.
+    std::vector<bool> buriedFaces(const Piece& piece) {
+        const auto& [points, faces] = piece.surface;
+        std::vector<bool> buried(faces.size());
+        for (const Solid& solid : solids_[piece.vertices.front().joint]) {
+            std::vector<bool> inside;
+            for (const Vec3& point : points) inside.push_back(solid.contains(point));
+            for (std::size_t i = 0; i < faces.size(); ++i) {
+                const auto [a, b, c] = faces[i];
+                if (inside[a] && inside[b] && inside[c] && solid.contains((points[a] + points[b] + points[c]) / 3.f))
+                    buried[i] = true;
+            }
+        }
+        return buried;
     }
 
     float fineness_;
     ModelData model_;
-    Mesh outlines_;
+    std::vector<Piece> pieces_, outlines_;
+    /// By joint. Only for the everyday mesh: in a finer one the search costs more than the triangles do.
+    std::map<int, std::vector<Solid>> solids_;
     std::map<std::string, Frame> joints_;
     std::map<std::string, Surface> surfaces_;
 };

@@ -84,11 +84,15 @@ private:
     }
 
     Triangles ball(Vec3 radii) const {
-        const int count = sides(std::max({radii.x, radii.y, radii.z}));
-        Triangles triangles = lathe(arc(-0.25f, 0.25f, std::max(2, count / 2)), count);
+        // With its poles on its longest axis, a slender ball needs few sides around them.
+        const float longest = std::max({radii.x, radii.y, radii.z});
+        const int shift = radii.y == longest || part_.taper != Vec2(1) ? 0 : radii.x == longest ? 1 : 2;
+        const int around = sides(std::max(radii[(3 - shift) % 3], radii[2 - shift]));
+        Triangles triangles = lathe(arc(-0.25f, 0.25f, std::max(2, sides(longest) / 2)), around);
         const float power = 2 + 4 * part_.boxy;
         for (Triangle& triangle : triangles)
             for (Vec3& point : triangle) {
+                point = {point[shift], point[(shift + 1) % 3], point[(shift + 2) % 3]};
                 const Vec3 raised = glm::pow(glm::abs(point), Vec3(power));
                 point *= radii * glm::length(point) / std::pow(raised.x + raised.y + raised.z, 1 / power);
             }
@@ -212,7 +216,7 @@ private:
 
     Triangles disc(Vec2 radii) const {
         // An eye's edge has no outline to hide its corners.
-        const std::vector<Vec2> rim = arc(0, 1, sides(3 * std::max(radii.x, radii.y)));
+        const std::vector<Vec2> rim = arc(0, 1, sides(4 * std::max(radii.x, radii.y)));
         Triangles triangles;
         for (std::size_t i = 1; i < rim.size(); ++i)
             triangles.push_back({Vec3(), Vec3(rim[i - 1] * radii, 0), Vec3(rim[i] * radii, 0)});
@@ -224,7 +228,7 @@ private:
         for (const Vec3& point : part_.stroke) points.emplace_back(point.x, point.y, 0, point.z);
         Triangles triangles;
         std::optional<std::pair<Vec3, Vec3>> before;
-        for (const auto& [center, way, radius] : Shaper(part_, tolerance_ / 3).stationsAlong(points)) {
+        for (const auto& [center, way, radius] : Shaper(part_, tolerance_ / 4).stationsAlong(points)) {
             const Vec3 across = Vec3(-way.y, way.x, 0) * radius, left = center + across, right = center - across;
             if (before) {
                 triangles.push_back({before->second, right, left});

@@ -57,7 +57,7 @@ std::vector<Vec3> Surface::normals() const {
     return sums;
 }
 
-void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle) const {
+void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle, const std::vector<bool>& leftOut) const {
     struct Neighbour {
         Vec3 normal;
         float weight;  ///< grows with the area, so that a bevel does not bend the flat side next to it
@@ -74,19 +74,20 @@ void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creas
         return direction(sum);
     };
 
-    const bool translucent = std::ranges::any_of(vertices, [](const Vertex& v) { return v.color.a < 255 || v.soft; });
-    auto& indices = mesh.section("", translucent).indices;
+    auto& indices = mesh.section("", std::ranges::any_of(vertices, &Vertex::translucent)).indices;
     std::map<std::tuple<std::uint32_t, float, float, float>, std::uint32_t> made;
-    for (const Face& face : faces)
-        for (const std::uint32_t point : face) {
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        if (leftOut[i]) continue;
+        for (const std::uint32_t point : faces[i]) {
             Vertex vertex = vertices[point];
             vertex.position = points[point];
-            if (vertex.normal == Vec3()) vertex.normal = normalAt(point, direction(normalOf(face)));
+            if (vertex.normal == Vec3()) vertex.normal = normalAt(point, direction(normalOf(faces[i])));
             const auto [found, isNew] =
                 made.try_emplace({point, vertex.normal.x, vertex.normal.y, vertex.normal.z}, mesh.vertices.size());
             if (isNew) mesh.vertices.push_back(vertex);
             indices.push_back(found->second);
         }
+    }
 }
 
 void Relief::add(const Surface& surface) {

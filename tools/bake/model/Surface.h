@@ -20,9 +20,9 @@ struct Surface {
     /// At each point, the mean of all faces around it.
     std::vector<Vec3> normals() const;
 
-    /// Adds the surface to a mesh, with an edge wherever faces meet at more than `creaseAngle`. `vertices` gives each
-    /// point's vertex but for its position; one that has a normal keeps it.
-    void addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle) const;
+    /// Adds all faces but those `leftOut` to a mesh, with an edge wherever they meet at more than `creaseAngle`.
+    /// `vertices` gives each point's vertex but for its position; one that has a normal keeps it.
+    void addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle, const std::vector<bool>& leftOut) const;
 
 private:
     /// As long as twice the face's area.
