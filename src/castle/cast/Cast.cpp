@@ -11,11 +11,14 @@ constexpr std::array petModels{"bara", "kiki", "rimba", "tirta", "pipo", "luna",
 constexpr std::array princessModels{"mawar", "melati"};
 constexpr std::array moodNames{"stand", "wave", "happy", "sad", "move"};
 
-constexpr float sidewaysYaw = 62, turnsASecond = 6;
+/// The head turns back toward the player by `glance`.
+constexpr float sidewaysYaw = 60, glance = 20, turnsASecond = 6;
 /// The rooms are drawn as seen from a little above, and so must those who stand in them be.
 constexpr float tilt = 7;
 
-Quat facing(float direction) { return turnAbout(axis::right, -tilt) * turnAbout(axis::up, 180 - direction * sidewaysYaw); }
+Quat facing(float direction) {
+    return turnAbout(axis::right, -tilt) * turnAbout(axis::up, 180 - direction * sidewaysYaw);
+}
 
 Animator& addModel(Node& parent, const Character& character) {
     Node& node = parent.addChild("Model");
@@ -44,6 +47,7 @@ Figure::Figure(const Character& character) : animator_(addModel(node(), characte
 void Figure::update() {
     turned_ = moveToward(turned_, direction_, turnsASecond * deltaTime());
     animator_.node().localRotation = facing(turned_);
+    renderer().joint("face").localRotation = turnAbout(axis::up, turned_ * glance);
 }
 
 }  // namespace rz::castle

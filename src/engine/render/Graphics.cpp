@@ -87,7 +87,9 @@ void Graphics::drawOffscreen(bool smooth) {
     if (!plain_) plain_ = std::make_unique<Framebuffer>(0);
     if (!smooth) return drawInto(plain_->ofWindowSize());
     if (!multisampled_) multisampled_ = std::make_unique<Framebuffer>(4);
+    drawingSmoothly_ = true;
     drawInto(multisampled_->ofWindowSize());
+    drawingSmoothly_ = false;
     multisampled_->copyTo(plain_->ofWindowSize());
 }
 

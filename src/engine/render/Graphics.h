@@ -25,6 +25,9 @@ public:
     /// The same with the bars around a portrait screen.
     Image grabWindow();
 
+    /// True while a frame with smooth edges is being drawn, for which finer meshes are worth their cost too.
+    bool drawingSmoothly() const { return drawingSmoothly_; }
+
 private:
     class Framebuffer;
 
@@ -36,6 +39,7 @@ private:
     std::function<void(Painter&)> drawInterface_;
     Painter painter_;
     std::unique_ptr<Framebuffer> plain_, multisampled_;
+    bool drawingSmoothly_ = false;
 };
 
 inline Graphics& graphics() { return Graphics::current(); }

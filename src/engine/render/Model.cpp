@@ -5,9 +5,6 @@
 namespace rz {
 namespace {
 
-/// The corners of a mesh begin to show when its facets lie this many pixels from the true curve.
-constexpr float noticeablePixels = 2;
-
 Sphere boundsOf(const Mesh& mesh) {
     if (mesh.vertices.empty()) return {};
     Vec3 low(INFINITY), high(-INFINITY);
@@ -29,8 +26,8 @@ Model::Model(ModelData data) : data_(std::move(data)), bounds_(boundsOf(data_.me
 
 bool Model::translucent() const { return std::ranges::any_of(data_.mesh.sections, &Mesh::Section::translucent); }
 
-const GpuMesh& Model::meshFor(float pixelsAUnit) const {
-    if (data_.closeUp && data_.tolerance * pixelsAUnit > noticeablePixels) return closeUp_ ? *closeUp_ : closeUp_.emplace(*data_.closeUp);
+const GpuMesh& Model::meshFor(float tolerance) const {
+    if (data_.closeUp && data_.tolerance > tolerance) return closeUp_ ? *closeUp_ : closeUp_.emplace(*data_.closeUp);
     return mesh_ ? *mesh_ : mesh_.emplace(data_.mesh);
 }
 

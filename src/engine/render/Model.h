@@ -18,8 +18,8 @@ public:
     Sphere bounds() const { return bounds_; }
     bool translucent() const;
 
-    /// The mesh that suits a model drawn at this size.
-    const GpuMesh& meshFor(float pixelsAUnit) const;
+    /// The mesh whose facets lie at most this far from the true curves, or else the finest there is.
+    const GpuMesh& meshFor(float tolerance) const;
 
 private:
     ModelData data_;

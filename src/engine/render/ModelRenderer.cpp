@@ -1,10 +1,14 @@
 #include "engine/render/ModelRenderer.h"
 
+#include "engine/render/Graphics.h"
+
 namespace rz {
 namespace {
 
 /// Room for a leap or a raised arm.
 constexpr float animatedReach = 1.6f;
+/// How many pixels a facet may lie from the true curve. A software renderer pays for every triangle.
+constexpr float smoothPixels = 0.6f, roughPixels = 2.5f;
 
 float pixelsAUnit(const View& view, const Mat4& localToWorld) {
     const Vec4 origin = view.worldToClip * localToWorld[3];
@@ -48,7 +52,8 @@ void ModelRenderer::draw(const View& view, const Mat4& localToWorld) {
     if (style.tint.a <= 0) return;
     std::vector<Mat4> joints = model_->data().rig.skin(pose());
     for (Mat4& joint : joints) joint = localToWorld * joint;
-    model_->meshFor(pixelsAUnit(view, localToWorld)).draw(view, joints, style);
+    const float pixels = graphics().drawingSmoothly() ? smoothPixels : roughPixels;
+    model_->meshFor(pixels / pixelsAUnit(view, localToWorld)).draw(view, joints, style);
 }
 
 }  // namespace rz

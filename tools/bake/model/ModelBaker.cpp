@@ -7,7 +7,7 @@
 namespace rz::bake {
 namespace {
 
-constexpr float closeUpFineness = 5, portraitFineness = 12;
+constexpr float closeUpFineness = 4, portraitFineness = 12;
 
 ModelData buildResolved(const Json& description) {
     const auto whole = strictly<Part>(description);

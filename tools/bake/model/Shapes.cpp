@@ -86,7 +86,9 @@ private:
     Triangles ball(Vec3 radii) const {
         // With its poles on its longest axis, a slender ball needs few sides around them.
         const float longest = std::max({radii.x, radii.y, radii.z});
-        const int shift = radii.y == longest || part_.taper != Vec2(1) ? 0 : radii.x == longest ? 1 : 2;
+        const int shift = radii.y == longest || radii.x == radii.z || part_.taper != Vec2(1) ? 0
+                          : radii.x == longest                                               ? 1
+                                                                                             : 2;
         const int around = sides(std::max(radii[(3 - shift) % 3], radii[2 - shift]));
         Triangles triangles = lathe(arc(-0.25f, 0.25f, std::max(2, sides(longest) / 2)), around);
         const float power = 2 + 4 * part_.boxy;

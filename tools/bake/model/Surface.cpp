@@ -57,7 +57,8 @@ std::vector<Vec3> Surface::normals() const {
     return sums;
 }
 
-void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle, const std::vector<bool>& leftOut) const {
+void Surface::addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle,
+                    const std::vector<bool>& leftOut) const {
     struct Neighbour {
         Vec3 normal;
         float weight;  ///< grows with the area, so that a bevel does not bend the flat side next to it

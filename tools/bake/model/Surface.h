@@ -22,7 +22,8 @@ struct Surface {
 
     /// Adds all faces but those `leftOut` to a mesh, with an edge wherever they meet at more than `creaseAngle`.
     /// `vertices` gives each point's vertex but for its position; one that has a normal keeps it.
-    void addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle, const std::vector<bool>& leftOut) const;
+    void addTo(Mesh& mesh, const std::vector<Vertex>& vertices, float creaseAngle,
+               const std::vector<bool>& leftOut) const;
 
 private:
     /// As long as twice the face's area.

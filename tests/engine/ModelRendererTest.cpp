@@ -1,0 +1,56 @@
+#include "bake/model/MeshBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ModelRenderer.h"
+#include "support/EngineTest.h"
+
+namespace rz {
+namespace {
+
+/// An unshaded red ball in a black outline, with a green one on a joint at its right, on white.
+class ModelDrawing : public EngineTest {
+protected:
+    ModelDrawing() {
+        camera.orthoSize = 4;
+        camera.background = white;
+        camera.node().localPosition.z = -10;
+    }
+
+    void expectAt(float x, Color expected) {
+        const Image image = graphics().grabScreen();
+        const Image::Pixel pixel = image.at(int(camera.toScreen({x, 0, 0}).x), image.size.y / 2);
+        const Vec3 seen = Vec3(pixel.r, pixel.g, pixel.b) / 255.f;
+        EXPECT_LT(glm::distance(seen, Vec3(expected.r, expected.g, expected.b)), 0.03f) << "at x = " << x;
+    }
+
+    Camera& camera = scene().make<Camera>("Camera");
+    ModelRenderer& model = scene().make<ModelRenderer>("Model", ModelRef(bake::buildMesh(Json::parse(R"({
+        "glow": 1, "outline": 0.4, "colors": {"ink": "#000000"}, "ball": 1, "color": "#ff0000",
+        "parts": {"hand": {"joint": true, "at": [3, 0, 0], "ball": 0.5, "color": "#00ff00"}}})"))));
+};
+
+TEST_F(ModelDrawing, PiecesFollowTheirJointsAndAMirroredNodeIsNotInsideOut) {
+    expectAt(0, rgb(0xff0000));
+    expectAt(1.2f, black);
+    expectAt(3, rgb(0x00ff00));
+
+    model.joint("hand").localPosition.x = 4;
+    model.node().localScale.x = -1;
+    expectAt(0, rgb(0xff0000));
+    expectAt(-4, rgb(0x00ff00));
+
+    model.joint("hand").setActive(false);
+    expectAt(-4, white);
+}
+
+TEST_F(ModelDrawing, FadingShowsTheGroundNotTheOutlineBehindAndFogCoversByDistance) {
+    model.style.tint.a = 0.5f;
+    expectAt(0, rgb(0xff8080));
+
+    model.style.tint.a = 1;
+    camera.fog = {rgb(0x0000ff), 8, 10};
+    expectAt(0, rgb(0x800080));
+}
+
+}  // namespace
+}  // namespace rz
