@@ -15,6 +15,12 @@ struct Outcome {
 
 class FullRaceTest : public RaceTest {
 protected:
+    /// A player who has strayed into the pit lane gives the puzzle up.
+    void raceFrame() {
+        frames(1);
+        if (std::exchange(display->pitStop, false)) player().ExitPitStop(false);
+    }
+
     /// The player looks at the road every `reactionFrames` frames.
     Outcome raceOn(int track, int seed, int reactionFrames = 1) {
         rng() = Random(seed);
@@ -27,7 +33,7 @@ protected:
         playtest::KeyDriver driver;
         for (int frame = 0; !outcome.allFinished && laps().Timer < longestRace; ++frame) {
             if (frame % reactionFrames == 0) driver.drive();
-            frames(1);
+            raceFrame();
             for (const auto& car : race().list_Cars) {
                 const int slot = car->playerNumber - 1;
                 if (car->raceIsFinished || car->carPathFollow.totalDistance() > farthest[slot] + 0.5f) {
@@ -93,10 +99,18 @@ TEST_P(EveryTrackTest, DISABLED_Sweep) {
     EXPECT_LT(mean(&Outcome::respawns), 1);
 }
 
+TEST_P(EveryTrackTest, TheRailsLeadACarRoundThatIsNeverSteered) {
+    start(GetParam());
+    race().ControlbtnPress("Acc");
+    while (display->lap != "2/3" && laps().Timer < 120) raceFrame();
+    EXPECT_EQ(display->lap, "2/3") << "stuck at " << player().carPathFollow.progressDistance;
+    fmt::print("| {} {}\n", GetParam(), laps().Timer);
+}
+
 TEST_F(FullRaceTest, ASlowHandedChildReachesTheFirstThreeOnTheFirstTrackInAnyStarterCar) {
     for (int car = 0; car < 9; ++car) {
         prefs().setInt("Player_0_CarLastSelection", car);
-        EXPECT_LE(raceOn(0, car, framesPerSecond / 5).place, 3) << allCars()[car].name;
+        EXPECT_LE(raceOn(0, car, framesPerSecond / 3).place, 3) << allCars()[car].name;
     }
 }
 

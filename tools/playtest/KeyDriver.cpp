@@ -1,6 +1,5 @@
 #include "playtest/KeyDriver.h"
 
-#include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "racing/car/CarRespawn.h"
 #include "racing/driver/CarPathFollow.h"
@@ -39,14 +38,14 @@ Controls KeyDriver::decide() {
     const CarController& car = Game_Manager::instance->carController();
     const CarPathFollow& path = car.carPathFollow;
     const bool blocked = car.racing() && !racePaused() && !car.respawn.respawning() && car.speed() < blockedSpeed;
-    blockedSeconds_ = blocked ? blockedSeconds_ + deltaTime() : 0;
+    if (!blocked) lastMoving_ = gameTime().now();
 
     lane_ = chooseLane(car);
     const Vec3 goal = path.track().circuit().GetRoutePoint(path.progressDistance + lookAhead).toWorld({lane_, 0, 0});
     const float angle = bearing(car.node(), goal) - car.steering.btn_Rotation * overrunAngle;
     return {.forward = true,
             .left = angle<-deadAngle, .right = angle> deadAngle,
-            .respawn = blockedSeconds_ > patienceSeconds};
+            .respawn = gameTime().now() - lastMoving_ > patienceSeconds};
 }
 
 float KeyDriver::chooseLane(const CarController& car) const {

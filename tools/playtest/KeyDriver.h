@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "racing/car/CarController.h"
 
 namespace rz::playtest {
@@ -23,7 +24,8 @@ private:
 
     bool toPit_;
     racing::Controls held_;
-    float lane_ = 0, blockedSeconds_ = 0;
+    float lane_ = 0;
+    double lastMoving_ = gameTime().now();
 };
 
 }  // namespace rz::playtest

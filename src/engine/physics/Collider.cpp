@@ -18,7 +18,7 @@ struct ShapeMaker {
 
     Made operator()(const BoxShape& box) const {
         auto made = std::make_unique<btBoxShape>(toBullet(box.size * scale / 2.f));
-        made->setMargin(std::max(box.rounding, thinMargin));
+        made->setMargin(thinMargin);
         return made;
     }
     Made operator()(const SphereShape& sphere) const {
@@ -27,6 +27,12 @@ struct ShapeMaker {
     Made operator()(const CapsuleShape& capsule) const {
         const float radius = capsule.radius * std::max(scale.x, scale.z);
         return std::make_unique<btCapsuleShape>(radius, std::max(capsule.height * scale.y - 2 * radius, 0.f));
+    }
+    Made operator()(const HullShape& hull) const {
+        auto made = std::make_unique<btConvexHullShape>();
+        for (Vec3 point : hull.points) made->addPoint(toBullet(point * scale));
+        made->setMargin(std::max(hull.radius, thinMargin));
+        return made;
     }
     Made operator()(const MeshShape& mesh) const {
         if (mesh.indices.size() < 3) return std::make_unique<btEmptyShape>();

@@ -14,7 +14,6 @@ namespace rz {
 
 struct BoxShape {
     Vec3 size{1};
-    float rounding = 0;  ///< the radius of its edges
 };
 struct SphereShape {
     float radius = 0.5f;
@@ -23,12 +22,17 @@ struct SphereShape {
 struct CapsuleShape {
     float radius = 0.5f, height = 2;
 };
+/// The smallest convex body around balls of `radius` at these points.
+struct HullShape {
+    std::vector<Vec3> points;
+    float radius = 0;
+};
 /// Triangles, solid from both sides. Not for a body that falls.
 struct MeshShape {
     std::vector<Vec3> points;
     std::vector<int> indices;
 };
-using Shape = std::variant<BoxShape, SphereShape, CapsuleShape, MeshShape>;
+using Shape = std::variant<BoxShape, SphereShape, CapsuleShape, HullShape, MeshShape>;
 
 struct ColliderOptions {
     Vec3 center;

@@ -21,12 +21,19 @@ constexpr float kmhPerSpeed = 220.f / 5;
 constexpr float standingSpeed = 0.1f, creepingSpeed = 0.5f, squealingSpeed = 6;
 constexpr float stuckSeconds = 2;
 
+/// Pointed like a boat: a flat nose would rest squarely against a rail, where this one slides off and along it.
+HullShape outline() {
+    const float radius = CarController::bodySize.y / 2;
+    const Vec3 half = CarController::bodySize / 2.f - radius;
+    const float shoulder = half.z * 0.45f;
+    return {{{0, 0, half.z}, {half.x, 0, shoulder}, {-half.x, 0, shoulder}, {half.x, 0, -half.z}, {-half.x, 0, -half.z}},
+            radius};
+}
+
 RigidBody& addBody(Node& node) {
     const CarTuning& car = tuning().car;
     node.layer = layer::car;
-    // Smooth and rounded, so that it glances off rails and other cars.
-    auto& body = node.add<RigidBody>(BoxShape{CarController::bodySize, CarController::bodySize.y * 0.45f},
-                                     BodyOptions{car.mass, car.inertiaScale}, ColliderOptions{.friction = 0});
+    auto& body = node.add<RigidBody>(outline(), BodyOptions{car.mass, car.inertiaScale}, ColliderOptions{.friction = 0});
     body.drag = car.drag;
     body.setCenterOfMass({0, car.centerOfMassHeight, 0});
     return body;

@@ -22,7 +22,7 @@ class Track;
 /// looks and sounds is in `CarLook` and `CarSounds`, which only watch it.
 class CarController : public Component {
 public:
-    static constexpr Vec3 bodySize{0.24f, 0.10f, 0.44f};
+    static constexpr Vec3 bodySize{0.32f, 0.10f, 0.54f};
     static constexpr float usualForce = 120;
 
     CarController(const CarInfo& model, int playerNumber, bool isRival, const Track& track);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/RigidBody.h"
+#include "racing/track/TrackData.h"
 
 namespace rz::racing {
 
@@ -17,7 +18,7 @@ public:
 private:
     struct Part {
         Ref<RigidBody> body;
-        Placement place;
+        TrackPose place;
     };
 
     void Reunite();
