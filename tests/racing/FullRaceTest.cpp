@@ -101,10 +101,9 @@ TEST_P(EveryTrackTest, DISABLED_Sweep) {
 
 TEST_P(EveryTrackTest, TheRailsLeadACarRoundThatIsNeverSteered) {
     start(GetParam());
-    race().ControlbtnPress("Acc");
+    input().feed(event::KeyChange{Key::UpArrow, true});
     while (display->lap != "2/3" && laps().Timer < 120) raceFrame();
     EXPECT_EQ(display->lap, "2/3") << "stuck at " << player().carPathFollow.progressDistance;
-    fmt::print("| {} {}\n", GetParam(), laps().Timer);
 }
 
 TEST_F(FullRaceTest, ASlowHandedChildReachesTheFirstThreeOnTheFirstTrackInAnyStarterCar) {

@@ -227,7 +227,7 @@ TEST_F(RaceRulesTest, TheAssistantDrivesAndHandsTheCarBack) {
     pass(15);
     race().AssistanceAI();
     EXPECT_FALSE(player().b_AutoAcceleration || display->assistant.ready);
-    EXPECT_LT(player().speed(), 0.2f) << "it has let go of the pedal";
+    EXPECT_FALSE(player().throttle.b_CarAccelerate) << "it has let go of the pedal";
 }
 
 TEST_F(RaceRulesTest, CarsThatRespawnToOneCheckpointTakeTurnsAlsoAcrossAPause) {

@@ -26,14 +26,16 @@ HullShape outline() {
     const float radius = CarController::bodySize.y / 2;
     const Vec3 half = CarController::bodySize / 2.f - radius;
     const float shoulder = half.z * 0.45f;
-    return {{{0, 0, half.z}, {half.x, 0, shoulder}, {-half.x, 0, shoulder}, {half.x, 0, -half.z}, {-half.x, 0, -half.z}},
-            radius};
+    return {
+        {{0, 0, half.z}, {half.x, 0, shoulder}, {-half.x, 0, shoulder}, {half.x, 0, -half.z}, {-half.x, 0, -half.z}},
+        radius};
 }
 
 RigidBody& addBody(Node& node) {
     const CarTuning& car = tuning().car;
     node.layer = layer::car;
-    auto& body = node.add<RigidBody>(outline(), BodyOptions{car.mass, car.inertiaScale}, ColliderOptions{.friction = 0});
+    auto& body =
+        node.add<RigidBody>(outline(), BodyOptions{car.mass, car.inertiaScale}, ColliderOptions{.friction = 0});
     body.drag = car.drag;
     body.setCenterOfMass({0, car.centerOfMassHeight, 0});
     return body;

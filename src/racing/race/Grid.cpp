@@ -6,6 +6,7 @@
 #include "racing/car/CarController.h"
 #include "racing/driver/CarAI.h"
 #include "racing/show/CarEffects.h"
+#include "racing/show/CarLook.h"
 #include "racing/show/CarSounds.h"
 #include "racing/show/VKT_Skid.h"
 #include "racing/store/SavedScripts.h"
@@ -52,6 +53,7 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             node.localRotation = place.rotation;
             auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
             if (car.isRival) car.carAI.skill = rivalSkill(car.playerNumber, setup.stage);
+            node.add<CarLook>(car, models[slot]);
             node.add<CarSounds>(car, models[slot]);
             node.add<CarEffects>(car);
             if (!car.isRival) node.add<VKT_Skid>(car);

@@ -1,11 +1,12 @@
 #include "racing/race/RaceContent.h"
 
 #include "engine/content/Assets.h"
-#include "racing/garage/Catalog.h"
+#include "racing/garage/CarFigure.h"
 #include "racing/track/Explode.h"
 #include "racing/track/PointPickup.h"
 #include "racing/track/SpawnObstacle.h"
 #include "racing/track/Track.h"
+#include "racing/track/TrackLook.h"
 #include "racing/track/Zone.h"
 #include "shell/content/ContentKinds.h"
 
@@ -18,13 +19,15 @@ constexpr Vec3 obstacleSize{0.26f, 0.7f, 0.26f}, pickupSize{0.5f, 0.9f, 0.4f};
 void buildTrack(Node& node, const Json&) {
     const TrackInfo& info = *findTrack(node.name);
     const TrackData& data = node.add<Track>(assets().get<TrackData>(info.asset())).data();
+    addTrackLook(node, info);
     for (const TrackPose& place : drawObstaclePlaces(data.obstacleHolders, rng())) {
         Node& obstacle = addChildAt(node, "Obstacle", place);
         obstacle.add<Zone>(Zone::Kind::Obstacle, obstacleSize);
-        obstacle.add<Explode>(std::vector<Node*>{});
+        obstacle.add<Explode>(addObstacleFigure(obstacle, info, rng().below(obstacleKinds)));
     }
     for (const TrackPose& place : drawPickupPlaces(data.pickupHolders, rng())) {
         Node& pickup = addChildAt(node, "point", place);
+        addPickupFigure(pickup, info, rng().below(pickupKinds));
         pickup.add<Zone>(Zone::Kind::Point, pickupSize);
         pickup.add<PointPickup>();
     }
@@ -32,6 +35,9 @@ void buildTrack(Node& node, const Json&) {
 
 }  // namespace
 
-void addRaceContentKinds() { addContentKind("track", buildTrack); }
+void addRaceContentKinds() {
+    addContentKind("car", [](Node& node, const Json&) { node.add<CarFigure>(*findCar(node.name)); });
+    addContentKind("track", buildTrack);
+}
 
 }  // namespace rz::racing

@@ -12,7 +12,7 @@
 namespace rz::racing {
 namespace {
 
-constexpr float openingSeconds = 2.4f, openingSwing = -115, openingRise = 0.1f;
+constexpr float openingSeconds = 2.4f, openingSwing = 125, openingRise = 0.1f;
 constexpr float loopViewSeconds = 0.55f;
 constexpr float shakeSeconds = 0.35f, shakeReach = 0.03f;
 constexpr float zoomDamping = 4;

@@ -16,6 +16,7 @@ ParticleStyle flame() {
             .size = {0.05f, 0.09f},
             .growth = 0.3f,
             .speed = {2.2f, 3},
+            .direction = axis::forward,
             .spread = 6,
             .flat = false,
             .area = {0.1f, 0.02f, 0.06f}};

@@ -32,7 +32,6 @@ void Explode::Exploding() {
         part.body->addExplosionForce(random.uniform(minForce, maxForce), node().toWorld({0, -burstDepth, 0}), radius);
         part.body->setAngularVelocity({random.uniform(-9, 9), random.uniform(-9, 9), random.uniform(-9, 9)});
     }
-    burst();
     after(rebuildSeconds, [this] { Reunite(); });
 }
 

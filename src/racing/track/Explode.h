@@ -11,8 +11,6 @@ public:
     /// `parts` are the pieces that fly.
     explicit Explode(const std::vector<Node*>& parts);
 
-    Signal<> burst;
-
     void Exploding();
 
 private:
