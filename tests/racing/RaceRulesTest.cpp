@@ -269,6 +269,16 @@ TEST_F(RaceRulesTest, ACarOnItsRoofIsPutBackAndOneFacingBackwardIsWarned) {
     EXPECT_FALSE(display->wrongWay);
 }
 
+TEST_F(RaceRulesTest, ACarDrivenSquarelyIntoARailComesFreeTheRightWayRound) {
+    for (const float angle : {70.f, 90.f, 110.f, -90.f, -110.f}) {
+        startAlone();
+        player().node().localRotation *= turnAbout(axis::up, angle);
+        race().ControlbtnPress("Acc");
+        pass(5);
+        EXPECT_GT(player().carPathFollow.progressDistance, 3) << angle;
+    }
+}
+
 TEST_F(RaceRulesTest, ReversingOverTheLineCountsNoLapTwice) {
     startAlone();
     driveUntil([&] { return display->lap == "2/3"; });

@@ -21,7 +21,7 @@ bool driveUntil(Player& player, bool toPit, double seconds, const std::function<
         driver.drive();
         player.frame();
         if (!racePaused() || !PauseManager::instance->isOpen(Interruption::Quiz)) continue;
-        if (const auto answer = locate("JawabanA").point) player.tap(*answer);
+        if (const auto answer = locate("jawabanA").point) player.tap(*answer);
     }
     return true;
 }

@@ -13,6 +13,7 @@ namespace rz::racing {
 namespace {
 
 constexpr float wrongWayAngle = 100, spunAngle = 80, tippedAngle = 27, rightedAngle = 20;
+constexpr float wedgedSpeed = 0.8f, wedgedSeconds = 0.4f, unspinningRate = 0.5f, freeingRate = 3;
 /// Farther away than this, a car that seems to have passed its route point is on another stretch of the road.
 constexpr float passingReach = 3.5f;
 
@@ -62,9 +63,13 @@ void CarPathFollow::fixedUpdate() {
 
 void CarPathFollow::turnTowardTarget() {
     const Vec3 goal = target().position;
-    if (std::abs(bearing(node(), goal)) <= spunAngle) return;
+    // A car that is driven against a rail has no speed to steer with, and a young driver does not think of reversing.
+    const bool pushing = car_.racing() && car_.throttle.Input_Acceleration > 0 && car_.speed() < wedgedSpeed;
+    wedgedFor_ = pushing ? wedgedFor_ + physicsStep : 0;
+    const bool wedged = wedgedFor_ > wedgedSeconds;
+    if (!wedged && std::abs(bearing(node(), goal)) <= spunAngle) return;
     const Quat facing = lookRotation((goal - node().position()) * Vec3(1, 0, 1));
-    node().setRotation(glm::slerp(node().rotation(), facing, 0.5f * physicsStep));
+    node().setRotation(glm::slerp(node().rotation(), facing, (wedged ? freeingRate : unspinningRate) * physicsStep));
 }
 
 void CarPathFollow::alignWithSlope() {

@@ -38,6 +38,7 @@ private:
     CarController& car_;
     const Track& track_;
     bool fixCarRotation = false;
+    float wedgedFor_ = 0;
 };
 
 /// The angle from the car's nose to a point, in the plane of its wheels; positive to the right.
