@@ -109,7 +109,8 @@ TEST_P(EveryTrackTest, TheRailsLeadACarRoundThatIsNeverSteered) {
 TEST_F(FullRaceTest, ASlowHandedChildReachesTheFirstThreeOnTheFirstTrackInAnyStarterCar) {
     for (int car = 0; car < 9; ++car) {
         prefs().setInt("Player_0_CarLastSelection", car);
-        EXPECT_LE(raceOn(0, car, framesPerSecond / 3).place, 3) << allCars()[car].name;
+        const Outcome outcome = raceOn(0, car, framesPerSecond / 3);
+        EXPECT_LE(outcome.place, 3) << allCars()[car].name << " after " << outcome.hits << " hits";
     }
 }
 
