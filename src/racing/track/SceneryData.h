@@ -11,8 +11,7 @@ struct SceneryData {
     /// Nothing in the sky is farther from the eye.
     static constexpr float skyRadius = 70;
 
-    /// A tree, a house. It is stored once, and copied into the chunks when the track is loaded.
-    struct Prop {
+    struct Shape {
         Mesh near;
         Mesh far;  ///< coarse and without outlines; empty for something too small to be missed
         RZ_FIELDS(near, far)
@@ -23,7 +22,7 @@ struct SceneryData {
     };
     /// A square of the world, which is culled and drawn as one.
     struct Chunk {
-        Mesh ground;  ///< with the road and whatever is bent along it
+        Shape ground;  ///< with the road and whatever is bent along it
         std::vector<Placement> props;
         RZ_FIELDS(ground, props)
     };
@@ -35,17 +34,17 @@ struct SceneryData {
         RZ_FIELDS(model, position, turn, scale, orbit)
     };
 
-    std::vector<Prop> props;
+    /// Trees, houses. Each is stored once, and copied into the chunks when the track is loaded.
+    std::vector<Shape> props;
     std::vector<Chunk> chunks;
     std::vector<Actor> actors;
     Mesh sky;  ///< around the eye
     Color haze;
     RZ_FIELDS(props, chunks, actors, sky, haze)
 
-    Mesh meshOf(const Chunk& chunk, Mesh Prop::*detail) const {
+    Mesh propsOf(const Chunk& chunk, Mesh Shape::*detail) const {
         Mesh mesh;
         for (const auto& [prop, place] : chunk.props) mesh.append(props.at(prop).*detail, place);
-        mesh.append(chunk.ground);
         return mesh;
     }
 };

@@ -16,37 +16,65 @@ constexpr float detailDistance = 11;
 /// The sky comes after the land, so that only what shows of it is painted, and before cars and effects.
 constexpr int landOrder = -2, skyOrder = -1;
 
-void drawFixed(const Model& model, const View& view, const Mat4& place, const MeshStyle& style = {}) {
-    model.meshFor(0).draw(view, {&place, 1}, style);
+/// A mesh without joints, which is uploaded when first drawn.
+class FixedMesh {
+public:
+    explicit FixedMesh(Mesh mesh) : mesh_(std::move(mesh)) {}
+
+    void draw(const View& view, const Mat4& place, const MeshStyle& style) {
+        if (!uploaded_) uploaded_.emplace(std::exchange(mesh_, {}));
+        uploaded_->draw(view, {&place, 1}, style);
+    }
+
+private:
+    Mesh mesh_;
+    std::optional<GpuMesh> uploaded_;
+};
+
+Mesh joined(Mesh first, const Mesh& second) {
+    first.append(second);
+    return first;
 }
 
 class ChunkRenderer : public Renderer {
 public:
     ChunkRenderer(const SceneryData& scenery, const SceneryData::Chunk& chunk)
-        : near_(ModelData{scenery.meshOf(chunk, &SceneryData::Prop::near)}),
-          far_(ModelData{scenery.meshOf(chunk, &SceneryData::Prop::far)}) {
-        order = landOrder;
-    }
+        : ChunkRenderer(scenery.propsOf(chunk, &Shape::near), scenery.propsOf(chunk, &Shape::far), chunk.ground) {}
 
     bool solid() const override { return true; }
-    std::optional<Sphere> bounds() const override { return near_.bounds(); }
+    std::optional<Sphere> bounds() const override { return bounds_; }
     void draw(const View& view, const Mat4& localToWorld) override {
-        const Vec3 offset = transformPoint(localToWorld, near_.bounds().center) - view.eye;
-        if (glm::dot(offset, view.forward) > hazeEnd) return;
-        drawFixed(glm::length(offset) < detailDistance ? near_ : far_, view, localToWorld);
+        const Vec3 offset = transformPoint(localToWorld, bounds_.center) - view.eye;
+        if (glm::length(offset) < detailDistance) {
+            props_.draw(view, localToWorld, {});
+            ground_.draw(view, localToWorld, {.plain = true});
+        } else if (glm::dot(offset, view.forward) < hazeEnd) {
+            distant_.draw(view, localToWorld, {.plain = true});
+        }
     }
 
 private:
-    Model near_, far_;
+    using Shape = SceneryData::Shape;
+
+    ChunkRenderer(Mesh nearProps, Mesh farProps, const Shape& ground)
+        : bounds_(boundsOf(joined(nearProps, ground.near))),
+          props_(std::move(nearProps)),
+          ground_(ground.near),
+          distant_(joined(std::move(farProps), ground.far)) {
+        order = landOrder;
+    }
+
+    Sphere bounds_;
+    FixedMesh props_, ground_, distant_;
 };
 
 class Sky : public Renderer {
 public:
-    explicit Sky(const SceneryData& scenery) : model_(ModelData{scenery.sky}), haze_(scenery.haze) { order = skyOrder; }
+    explicit Sky(const SceneryData& scenery) : mesh_(scenery.sky), haze_(scenery.haze) { order = skyOrder; }
 
     bool solid() const override { return true; }
     void draw(const View& view, const Mat4&) override {
-        drawFixed(model_, view, compose(view.eye, {}, Vec3(1)), {.fogged = false});
+        mesh_.draw(view, compose(view.eye, {}, Vec3(1)), {.fogged = false, .plain = true});
     }
 
 protected:
@@ -56,7 +84,7 @@ protected:
     }
 
 private:
-    Model model_;
+    FixedMesh mesh_;
     Color haze_;
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr float cell = chunkSize / 5;
 /// How far the land reaches from the road, and where it starts to rise to its rim or sink into the sea.
 constexpr float landReach = 19, rimStart = 9, beachStart = 3;
-constexpr float belowRoad = 0.1f;
+constexpr float belowRoad = 0.1f, shoreHeight = 0.1f;
 /// Of the banks of earth that carry a raised road, and of cuttings.
 constexpr float bankSlope = 0.45f;
 
@@ -30,12 +30,12 @@ Color colorOf(const Stage& stage, Vec3 a, Vec3 b, Vec3 c) {
     const Theme::Land& land = stage.theme.land;
     const Vec3 middle = (a + b + c) / 3.f, normal = glm::normalize(glm::cross(b - a, c - a));
     const float speckle = glm::perlin(onGround(middle) * 1.7f);
-    if (std::max({a.y, b.y, c.y}) <= waterLevel) return mix(land.water, white, clamp01(speckle * 0.22f));
+    
 
     Color color = mix(land.low, land.high, clamp01(0.45f + glm::perlin(onGround(middle) * 0.22f) + 0.3f * speckle));
     color = mix(land.verge, color, glm::smoothstep(0.f, 1.4f, stage.course.clearance(onGround(middle)) + speckle));
     color = mix(land.cliff, color, glm::smoothstep(0.72f, 0.86f, normal.y));
-    if (std::min({a.y, b.y, c.y}) <= waterLevel) color = land.shore;
+    
     return dimmed(color, std::min(1.f, 0.96f - 0.22f * normal.x - 0.12f * normal.z));
 }
 
@@ -45,10 +45,21 @@ void addCell(Stage& stage, Vec2 low) {
         return Vec3(point.x, groundHeight(stage, point), point.y);
     };
     const Vec3 a = corner(0, 0), b = corner(0, 1), c = corner(1, 1), d = corner(1, 0);
+    const Theme::Land& land = stage.theme.land;
+    Mesh mesh;
     for (const auto& [p, q, r] : {std::array{a, b, c}, std::array{a, c, d}}) {
         const Color color = colorOf(stage, p, q, r);
-        addFacet(stage.groundAt((a + c) / 2.f), {Spot{p, color}, {q, color}, {r, color}});
+        const auto dry = [&](Vec3 at) { return Spot{at, at.y < waterLevel + shoreHeight ? land.shore : color}; };
+        const auto wet = [&](Vec3 at) {
+            const float shallow = 1 - glm::smoothstep(-0.1f, 0.35f, waterLevel - at.y);
+            return Spot{{at.x, waterLevel, at.z}, mix(land.water, white, 0.4f * shallow + 0.15f * clamp01(glm::perlin(onGround(at) * 1.3f)))};
+        };
+        if (std::max({p.y, q.y, r.y}) > waterLevel) addFacet(mesh, {dry(p), dry(q), dry(r)});
+        if (std::min({p.y, q.y, r.y}) < waterLevel) addFacet(mesh, {wet(p), wet(q), wet(r)});
     }
+    Shape& ground = stage.groundAt((a + c) / 2.f);
+    ground.near.append(mesh);
+    ground.far.append(mesh);
 }
 
 }  // namespace
@@ -64,7 +75,7 @@ float groundHeight(const Stage& stage, Vec2 point) {
         // A cell's width from the edge, or a facet with a corner out there could cut through the road.
         ceiling = std::min(ceiling, level + std::max(0.f, away - cell) * bankSlope);
     }
-    return std::max(waterLevel, std::min(banked, ceiling));
+    return std::min(banked, ceiling);
 }
 
 void addLand(Stage& stage) {

@@ -13,14 +13,14 @@ std::string actorModel(const std::string& model) { return "racing/scenery/" + mo
 
 /// How far the model reaches sideways.
 float reachOf(Stage& stage, const std::string& model) {
-    const Mesh mesh = moves(model) ? stage.build(Json::object({{"use", actorModel(model)}})) : stage.meshOf(model);
+    const Mesh mesh = moves(model) ? stage.build(Json::object({{"use", actorModel(model)}})) : stage.shapeOf(model).near;
     float reach = 0;
     for (const Vertex& vertex : mesh.vertices) reach = std::max(reach, glm::length(onGround(vertex.position)));
     return reach;
 }
 
 void put(Stage& stage, const Landmark& piece, const std::string& paint) {
-    const Vec3 position(piece.at.x, groundHeight(stage, piece.at) + piece.height, piece.at.y);
+    const Vec3 position(piece.at.x, footing(stage, piece.at) + piece.height, piece.at.y);
     if (moves(piece.model))
         stage.scenery.actors.push_back({actorModel(piece.model), position, piece.turn, piece.scale, piece.orbit});
     else

@@ -6,26 +6,13 @@ namespace rz::bake {
 namespace {
 
 const std::string library = "racing/scenery/parts/";
-constexpr float farFineness = 0.4f;
+constexpr float farFineness = 0.25f;
 /// A prop that reaches no farther from its foot is left out in the distance.
-constexpr float smallProp = 0.85f;
+constexpr float smallProp = 0.7f;
 
 Theme themeOf(Job& job, const Layout& layout) {
     return strictly<Theme>(merged(job.readAs<Json>("racing/tracks/parts/" + layout.theme + ".json"),
                                   layout.look.isNull() ? Json::object() : layout.look));
-}
-
-Json withoutOutlines(const Json& description) {
-    if (description.isArray()) {
-        Json::Array items;
-        for (const Json& item : description.items()) items.push_back(withoutOutlines(item));
-        return items;
-    }
-    if (!description.isObject()) return description;
-    Json result = Json::object();
-    for (const auto& [key, value] : description.members())
-        result.set(key, key == "outline" ? 0 : withoutOutlines(value));
-    return result;
 }
 
 }  // namespace
@@ -36,7 +23,7 @@ Stage::Stage(Job& job, const Layout& layout, const Course& course)
 Mesh Stage::build(const Json& description, float fineness) {
     const Json whole = withUsesResolved(
         job_, Json::object({{"use", library + "base"}, {"colors", theme.colors}, {"parts", Json::Array{description}}}));
-    return buildMesh(fineness < 1 ? withoutOutlines(whole) : whole, fineness).mesh;
+    return buildMesh(whole, fineness).mesh;
 }
 
 std::uint32_t Stage::prop(const std::string& model, const std::string& paint) {
@@ -55,15 +42,17 @@ void Stage::place(std::uint32_t prop, Vec3 position, Quat rotation, Vec3 scale) 
     chunkAt(position).props.push_back({prop, compose(position, rotation, scale)});
 }
 
-void Stage::layOnRoad(const Mesh& mesh, float distance, float across, Vec3 scale) {
-    Mesh bent;
-    bent.append(mesh, compose({across, 0, distance}, {}, scale));
-    for (Vertex& vertex : bent.vertices) {
-        const TrackPose pose = course.poseAt(vertex.position.z);
-        vertex.position = pose.toWorld({vertex.position.x, vertex.position.y, 0});
-        vertex.normal = pose.rotation * vertex.normal;
+void Stage::layOnRoad(const Shape& shape, float distance, float across, Vec3 scale) {
+    for (Mesh Shape::*detail : {&Shape::near, &Shape::far}) {
+        Mesh bent;
+        bent.append(shape.*detail, compose({across, 0, distance}, {}, scale));
+        for (Vertex& vertex : bent.vertices) {
+            const TrackPose pose = course.poseAt(vertex.position.z);
+            vertex.position = pose.toWorld({vertex.position.x, vertex.position.y, 0});
+            vertex.normal = pose.rotation * vertex.normal;
+        }
+        (groundAt(course.poseAt(distance).position).*detail).append(bent);
     }
-    groundAt(course.poseAt(distance).position).append(bent);
 }
 
 bool Stage::isFree(Vec2 center, float radius) const {

@@ -8,6 +8,8 @@
 
 namespace rz::bake {
 
+using Shape = racing::SceneryData::Shape;
+
 inline constexpr float chunkSize = 6;
 inline constexpr float railWidth = 0.13f;
 
@@ -23,16 +25,16 @@ public:
     racing::SceneryData scenery;
 
     /// The fixed mesh of the chunk that holds this point.
-    Mesh& groundAt(Vec3 point) { return chunkAt(point).ground; }
+    Shape& groundAt(Vec3 point) { return chunkAt(point).ground; }
 
     /// A model description in the scenery's finish and the theme's palette.
     Mesh build(const Json& description, float fineness = 1);
     /// The index of a prop, which is built when first asked for.
     std::uint32_t prop(const std::string& model, const std::string& paint = "");
-    const Mesh& meshOf(const std::string& model) { return scenery.props[prop(model)].near; }
+    const Shape& shapeOf(const std::string& model) { return scenery.props[prop(model)]; }
     void place(std::uint32_t prop, Vec3 position, Quat rotation, Vec3 scale = Vec3(1));
-    /// Bends a mesh along the road: its x runs across and its z along, from the given place.
-    void layOnRoad(const Mesh& mesh, float distance, float across = 0, Vec3 scale = Vec3(1));
+    /// Bends a shape along the road: its x runs across and its z along, from the given place.
+    void layOnRoad(const Shape& shape, float distance, float across = 0, Vec3 scale = Vec3(1));
 
     /// Keeps scattered scenery off a patch of ground.
     void reserve(Vec2 center, float radius) { reserved_.push_back({center, radius}); }
@@ -50,6 +52,8 @@ private:
 /// The height of the ground: level with the road beside it, hilly farther off, hollowed for ponds.
 float groundHeight(const Stage& stage, Vec2 point);
 inline constexpr float waterLevel = -0.4f;
+/// Where something stands, or floats.
+inline float footing(const Stage& stage, Vec2 point) { return std::max(waterLevel, groundHeight(stage, point)); }
 
 void addLand(Stage& stage);
 void addRoad(Stage& stage);

@@ -20,13 +20,13 @@ void addPaint(Mesh& mesh, Rect area, Color color) {
 }
 
 /// An upright picture that oncoming drivers read.
-Mesh sign(const std::string& picture, Vec3 center, Vec2 size) {
+Shape sign(const std::string& picture, Vec3 center, Vec2 size) {
     const auto corner = [&](float u, float v) {
         return Spot{center + Vec3((u - 0.5f) * size.x, (0.5f - v) * size.y, 0), white, {u, v}};
     };
     Mesh mesh;
     addQuad(mesh, {corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 0)}, picture);
-    return mesh;
+ return {mesh, mesh};
 }
 
 Vec3 stretchToRoad(const Stage& stage) { return {stage.course.width / drawnWidth, 1, 1}; }
@@ -37,7 +37,7 @@ void addBuilding(Stage& stage, const std::string& model, float distance, float a
     const TrackPose pose = stage.course.poseAt(distance, across);
     if (stage.course.clearance(onGround(pose.position)) < 0.6f) return;
     const Vec3 toRoad = pose.right() * -across * Vec3(1, 0, 1);
-    const float height = stage.theme.land.present ? groundHeight(stage, onGround(pose.position)) : pose.position.y;
+    const float height = stage.theme.land.present ? footing(stage, onGround(pose.position)) : pose.position.y;
     stage.place(stage.prop(model), {pose.position.x, height, pose.position.z}, lookRotation(toRoad));
     stage.reserve(onGround(pose.position), footprint);
 }
@@ -50,17 +50,17 @@ void addStart(Stage& stage, const racing::TrackData& track) {
         for (int z = 0; z < rows; ++z)
             addPaint(line, Rect::around((Vec2(x - squares / 2, z - rows / 2) + Vec2(0.5f, 0)) * square, Vec2(square)),
                      (x + z) % 2 ? ink : white);
-    stage.layOnRoad(line, startLineDistance);
+    stage.layOnRoad({line, line}, startLineDistance);
 
     Mesh box;
     addPaint(box, {{-0.26f, 0.34f}, {0.26f, 0.38f}}, white);
     for (const float x : {-0.24f, 0.24f}) addPaint(box, Rect::around({x, 0.22f}, {0.04f, 0.24f}), white);
     for (const TrackPose& slot : track.grid)
-        stage.groundAt(slot.position).append(box, compose(slot.position, slot.rotation, Vec3(1)));
+        stage.groundAt(slot.position).near.append(box, compose(slot.position, slot.rotation, Vec3(1)));
 
     // Beyond the line, so that the whole gantry is in view from the grid.
     const float gantry = startLineDistance + 1.4f;
-    stage.layOnRoad(stage.meshOf(stage.theme.road.gantry), gantry, 0, stretchToRoad(stage));
+    stage.layOnRoad(stage.shapeOf(stage.theme.road.gantry), gantry, 0, stretchToRoad(stage));
     stage.layOnRoad(sign("racing/scenery/start", {0, 1.62f, -0.08f}, {2.84f, 0.54f}), gantry, 0, stretchToRoad(stage));
     for (const float side : {-1.f, 1.f})
         for (const float distance : {-0.2f, 4.4f})
@@ -69,18 +69,18 @@ void addStart(Stage& stage, const racing::TrackData& track) {
 
 void addPit(Stage& stage, const Feature& pit) {
     const float half = stage.course.width / 2, lane = pit.side * (half + pitLaneWidth / 2);
-    stage.layOnRoad(stage.meshOf("circuit#pitArch"), pit.middle(), lane, {pit.side, 1, 1});
+    stage.layOnRoad(stage.shapeOf("circuit#pitArch"), pit.middle(), lane, {pit.side, 1, 1});
     stage.layOnRoad(sign("racing/scenery/pit", {pit.side * 0.05f, 1.15f, -0.04f}, {1.3f, 0.46f}), pit.middle(), lane);
     addBuilding(stage, "circuit#garage", pit.middle(), pit.side * (half + pitLaneWidth + 1));
 
     Mesh dash, arrow;
     addPaint(dash, Rect::around({}, {0.06f, 0.3f}), warning);
     for (float distance = pit.from + 1; distance < pit.to - 1; distance += 0.5f)
-        stage.layOnRoad(dash, distance, pit.side * (half - 0.15f));
+        stage.layOnRoad({dash}, distance, pit.side * (half - 0.15f));
     addFacet(arrow, {Spot{{-0.22f, paintHeight, 0}}, {{0, paintHeight, 0.45f}}, {{0.22f, paintHeight, 0}}});
     addPaint(arrow, {{-0.08f, -0.35f}, {0.08f, 0}}, white);
     for (const float before : {3.f, 1.8f, 0.6f})
-        stage.layOnRoad(arrow, pit.middle() - before, lane - pit.side * (0.1f + before * before * 0.04f));
+        stage.layOnRoad({arrow}, pit.middle() - before, lane - pit.side * (0.1f + before * before * 0.04f));
 }
 
 void addRamp(Stage& stage, const Feature& jump) {
@@ -100,20 +100,20 @@ void addRamp(Stage& stage, const Feature& jump) {
     addFacet(ramp, {Spot{at(-half, 0), ink}, {at(-half, 1) + down, ink}, {at(-half, 1), ink}});
     addFacet(ramp, {Spot{at(half, 0), ink}, {at(half, 1), ink}, {at(half, 1) + down, ink}});
     addPaint(ramp, {{-half, 0}, {half, 0.7f}}, stage.theme.land.water);
-    stage.layOnRoad(ramp, lipOf(jump));
+    stage.layOnRoad({ramp, ramp}, lipOf(jump));
     for (const float side : {-1.f, 1.f})
-        stage.layOnRoad(stage.meshOf("circuit#flag"), lipOf(jump), side * (half + railWidth / 2),
+        stage.layOnRoad(stage.shapeOf("circuit#flag"), lipOf(jump), side * (half + railWidth / 2),
                         Vec3(side, 1, 1) * 1.4f);
 }
 
 void addZone(Stage& stage, const std::string& model, const racing::TrackBox& zone) {
     const TrackPose& pose = zone.pose;
-    const Mesh& mesh = stage.meshOf(model);
+    
     const auto nearest = std::ranges::min_element(stage.course.stations, {}, [&](const Station& station) {
         return glm::distance(station.pose.position, pose.position);
     });
     const Vec3 offset = glm::inverse(nearest->pose.rotation) * (pose.position - nearest->pose.position);
-    stage.layOnRoad(mesh, float(nearest - stage.course.stations.begin()) * stage.course.spacing() + offset.z, offset.x);
+    stage.layOnRoad(stage.shapeOf(model), float(nearest - stage.course.stations.begin()) * stage.course.spacing() + offset.z, offset.x);
 }
 
 void addPillars(Stage& stage) {
@@ -160,7 +160,7 @@ void addTrackside(Stage& stage, const racing::TrackData& track) {
     for (const Feature& pit : stage.course.all(FeatureKind::Pit)) addPit(stage, pit);
     for (const Feature& jump : stage.course.all(FeatureKind::Jump)) addRamp(stage, jump);
     for (const Feature& tunnel : stage.course.all(FeatureKind::Tunnel))
-        stage.layOnRoad(stage.meshOf(stage.theme.road.tunnel), tunnel.middle(), 0, stretchToRoad(stage));
+        stage.layOnRoad(stage.shapeOf(stage.theme.road.tunnel), tunnel.middle(), 0, stretchToRoad(stage));
     for (const auto& booster : track.boosters) addZone(stage, "circuit#booster", booster.box);
     for (const auto& slow : track.slowZones) addZone(stage, "circuit#puddle", slow);
     for (const auto& loop : track.loops)
