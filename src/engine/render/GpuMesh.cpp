@@ -11,6 +11,14 @@
 namespace rz {
 namespace {
 
+constexpr std::string_view toonRule = R"(
+uniform vec3 fogColor;
+vec4 shaded(vec4 color, vec3 lighting, float gloss) {
+    vec3 amounts = clamp(lighting, 0., 1.);
+    vec3 lit = mix(color.rgb * mix(SHADE, vec3(1), amounts.x), color.aaa, amounts.y * gloss);
+    return vec4(mix(lit, fogColor * color.a, amounts.z), color.a);
+})";
+
 // All that can be is worked out for each vertex: a software renderer pays dearly for every step of a pixel.
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -41,29 +49,32 @@ void main() {
                     dot(world, fogPlane));
     gloss = finish.y;
     place = uv;
+#if PLAIN
+    paint = shaded(vec4(paint.rgb * paint.a, paint.a), lighting, 0.);
+#endif
     gl_Position = worldToClip * world;
 })";
 
 constexpr std::string_view fragmentShader = R"(
 uniform sampler2D picture;
-uniform vec3 fogColor;
 in vec4 paint;
 in vec3 lighting;
 flat in float gloss;
 in vec2 place;
 out vec4 result;
 void main() {
-    vec4 color = vec4(paint.rgb * paint.a, paint.a);
+    result = PLAIN == 1 ? paint : vec4(paint.rgb * paint.a, paint.a);
 #if TEXTURED
-    color *= texture(picture, place);
+    result *= texture(picture, place);
 #endif
-    vec3 amounts = clamp(lighting, 0., 1.);
-    vec3 lit = mix(color.rgb * mix(SHADE, vec3(1), amounts.x), color.aaa, amounts.y * gloss);
-    result = vec4(mix(lit, fogColor * color.a, amounts.z), color.a);
+#if !PLAIN
+    result = shaded(result, lighting, gloss);
+#endif
 })";
 
 struct ToonShader : Shader {
-    ToonShader(bool skinned, bool textured) : ToonShader(definitions(skinned, textured)) {}
+    ToonShader(bool skinned, bool textured, bool plain)
+        : ToonShader(definitions(skinned, textured, plain).append(toonRule)) {}
 
     int jointRows = uniform("jointRows"), worldToClip = uniform("worldToClip"), tint = uniform("tint"),
         flash = uniform("flash"), fogPlane = uniform("fogPlane"), fogColor = uniform("fogColor"),
@@ -73,21 +84,21 @@ private:
     explicit ToonShader(const std::string& head)
         : Shader(head + std::string(vertexShader), head + std::string(fragmentShader)) {}
 
-    static std::string definitions(bool skinned, bool textured) {
+    static std::string definitions(bool skinned, bool textured, bool plain) {
         using namespace toon;
         return fmt::format(
-            "#define JOINTS {}\n#define TEXTURED {:d}\n#define SHADE vec3({:f}, {:f}, {:f})\n"
+            "#define JOINTS {}\n#define TEXTURED {:d}\n#define PLAIN {:d}\n#define SHADE vec3({:f}, {:f}, {:f})\n"
             "#define SHADE_BELOW {:f}\n#define SHADE_SHARPNESS {:f}\n"
             "#define HIGHLIGHT_ABOVE {:f}\n#define HIGHLIGHT_SHARPNESS {:f}\n",
-            skinned ? Rig::mostJoints : 1, textured, shade.r, shade.g, shade.b, shadeBelow, shadeSharpness,
+            skinned ? Rig::mostJoints : 1, textured, plain, shade.r, shade.g, shade.b, shadeBelow, shadeSharpness,
             highlightAbove, highlightSharpness);
     }
 };
 
-const ToonShader& shaderFor(bool skinned, bool textured) {
-    static std::optional<ToonShader> shaders[2][2];
-    auto& shader = shaders[skinned][textured];
-    return shader ? *shader : shader.emplace(skinned, textured);
+const ToonShader& shaderFor(bool skinned, bool textured, bool plain) {
+    static std::optional<ToonShader> shaders[2][2][2];
+    auto& shader = shaders[skinned][textured][plain];
+    return shader ? *shader : shader.emplace(skinned, textured, plain);
 }
 
 Vec4 toVec4(Color color) { return {color.r, color.g, color.b, color.a}; }
@@ -164,7 +175,7 @@ void GpuMesh::draw(const View& view, std::span<const Mat4> joints, const MeshSty
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Section& section : sections_) {
-        setUniforms(shaderFor(joints.size() > 1, bool(section.texture)), view, joints, style);
+        setUniforms(shaderFor(joints.size() > 1, bool(section.texture), style.plain), view, joints, style);
         if (section.texture) section.texture->bind(Picture::Wrap::Repeat);
         section.draw(style.tint.a < 1);
     }

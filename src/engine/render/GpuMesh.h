@@ -15,6 +15,8 @@ struct MeshStyle {
     /// Lies over the model as strongly as its alpha: white for a hit, grey for something locked.
     Color flash = transparent;
     bool fogged = true;
+    /// Works out light and fog for each vertex, not each pixel: much cheaper, for land and sky and what is far off.
+    bool plain = false;
 };
 
 /// A mesh on the graphics card, and the toon shader that draws it.
