@@ -5,6 +5,11 @@
 namespace rz {
 namespace {
 
+/// The coarse mesh takes over a little before it is quite within the tolerance: it is far off, and seldom looked at.
+constexpr float distantTolerances = 3;
+
+}  // namespace
+
 Sphere boundsOf(const Mesh& mesh) {
     if (mesh.vertices.empty()) return {};
     Vec3 low(INFINITY), high(-INFINITY);
@@ -18,8 +23,6 @@ Sphere boundsOf(const Mesh& mesh) {
     return sphere;
 }
 
-}  // namespace
-
 Model::Model(const Bytes& baked) : Model(fromBinary<ModelData>(baked)) {}
 
 Model::Model(ModelData data) : data_(std::move(data)), bounds_(boundsOf(data_.mesh)) {}
@@ -28,7 +31,9 @@ bool Model::translucent() const { return std::ranges::any_of(data_.mesh.sections
 
 const GpuMesh& Model::meshFor(float tolerance) const {
     if (data_.closeUp && data_.tolerance > tolerance) return closeUp_ ? *closeUp_ : closeUp_.emplace(*data_.closeUp);
-    return mesh_ ? *mesh_ : mesh_.emplace(data_.mesh);
+    if (data_.distant && data_.tolerance * distantTolerances < tolerance)
+ return distant_ ? *distant_ : distant_.emplace(*data_.distant);
+ return mesh_ ? *mesh_ : mesh_.emplace(data_.mesh);
 }
 
 ModelRef::ModelRef(const std::string& name) : shared_ptr(assets().get<Model>(name)) {}

@@ -5,6 +5,8 @@
 
 namespace rz {
 
+Sphere boundsOf(const Mesh& mesh);
+
 /// A baked model. It is uploaded only when first drawn, so a game that draws nothing needs no graphics.
 class Model {
 public:
@@ -24,7 +26,7 @@ public:
 private:
     ModelData data_;
     Sphere bounds_;
-    mutable std::optional<GpuMesh> mesh_, closeUp_;
+    mutable std::optional<GpuMesh> mesh_, closeUp_, distant_;
 };
 
 /// A shared model. Wherever one is asked for, its name will do.

@@ -70,11 +70,12 @@ struct Part {
     // --- Read from the whole file only
 
     bool closeUp = false;  ///< also bake a finer mesh
+    bool distant = false;  ///< also bake a coarse one
     Json clips, animator, portraits;
 
     RZ_FIELDS(ball, box, cylinder, torus, tube, lathe, slab, disc, patch, stroke, round, depth, boxy, smooth, faceted,
               sides, taper, ripple, along, on, at, turn, scale, mirror, joint, onto, repeat, copies, parts, colors,
-              color, outline, glow, gloss, tolerance, soft, closeUp, clips, animator, portraits)
+              color, outline, glow, gloss, tolerance, soft, closeUp, distant, clips, animator, portraits)
 
     bool flat() const { return disc || !patch.empty() || !stroke.empty(); }
 };

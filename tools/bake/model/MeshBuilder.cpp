@@ -89,6 +89,10 @@ void wrapOnto(const Wrap& wrap, Surface& surface, std::vector<Vertex>& vertices,
     surface.transform(wrap.toModel);
 }
 
+bool isSpeck(const Surface& surface, float size) {
+    return std::ranges::all_of(surface.points, [&](Vec3 point) { return glm::distance(point, surface.points.front()) < size; });
+}
+
 class MeshBuilder {
 public:
     explicit MeshBuilder(float fineness) : fineness_(fineness) {}
@@ -104,6 +108,8 @@ public:
     }
 
 private:
+    bool coarse() const { return fineness_ < 1; }
+
     void add(const std::string& name, const Json& description, const Frame& around, Finish finish) {
         if (description.isNull()) return;
         const auto part = strictly<Part>(description);
@@ -181,14 +187,15 @@ private:
 
         std::vector<Vertex> vertices = paint(surface, part, finish, frame.joint);
         surface.transform(toModel);
-        if (finish.wrap)
+ if (coarse() && isSpeck(surface, 2 * tolerance)) return;
+ if (finish.wrap)
             wrapOnto(*finish.wrap, surface, vertices, part.flat(), std::max(tolerance, finish.tolerance / 2));
         // Only the far side of a blur is drawn, so that it lies behind whatever stands in it.
         if (part.soft) surface.turnInsideOut();
-        if (fineness_ == 1 && std::ranges::none_of(vertices, &Vertex::translucent))
+        if (fineness_ <= 1 && std::ranges::none_of(vertices, &Vertex::translucent))
             solids_[frame.joint].emplace_back(surface);
         pieces_.push_back({surface, std::move(vertices), part.faceted ? facetedCrease : smoothCrease});
-        if (finish.outline > 0 && !part.flat() && !part.soft) addOutline(surface, finish, frame.joint);
+        if (finish.outline > 0 && !coarse() && !part.flat() && !part.soft) addOutline(surface, finish, frame.joint);
         surfaces_.insert_or_assign(name + frame.side, std::move(surface));
     }
 
@@ -220,7 +227,7 @@ private:
     float fineness_;
     ModelData model_;
     std::vector<Piece> pieces_, outlines_;
-    /// By joint. Only for the everyday mesh: in a finer one the search costs more than the triangles do.
+    /// By joint. Not for a close-up, where the search costs more than the triangles do.
     std::map<int, std::vector<Solid>> solids_;
     std::map<std::string, Frame> joints_;
     std::map<std::string, Surface> surfaces_;

@@ -5,7 +5,8 @@
 
 namespace rz::bake {
 
-/// The mesh and rig of a description whose uses are resolved. `fineness` divides every tolerance.
+/// The mesh and rig of a description whose uses are resolved. `fineness` divides every tolerance; below 1, outlines
+/// and specks are left out.
 ModelData buildMesh(const Json& description, float fineness = 1);
 
 }  // namespace rz::bake

@@ -13,7 +13,8 @@ ModelData buildResolved(const Json& description) {
     const auto whole = strictly<Part>(description);
     ModelData model = buildMesh(description);
     if (whole.closeUp) model.closeUp = buildMesh(description, closeUpFineness).mesh;
-    addAnimations(model, whole);
+    if (whole.distant) model.distant = buildMesh(description, ModelData::distantFineness).mesh;
+ addAnimations(model, whole);
     return model;
 }
 

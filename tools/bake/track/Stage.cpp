@@ -6,7 +6,7 @@ namespace rz::bake {
 namespace {
 
 const std::string library = "racing/scenery/parts/";
-constexpr float farFineness = 0.25f;
+
 /// A prop that reaches no farther from its foot is left out in the distance.
 constexpr float smallProp = 0.7f;
 
@@ -33,7 +33,7 @@ std::uint32_t Stage::prop(const std::string& model, const std::string& paint) {
         auto& made = scenery.props.emplace_back(build(description));
         if (std::ranges::any_of(made.near.vertices,
                                 [](const Vertex& v) { return glm::length(v.position) > smallProp; }))
-            made.far = build(description, farFineness);
+            made.far = build(description, ModelData::distantFineness);
     }
     return entry->second;
 }
