@@ -1,8 +1,7 @@
-#include "bake/track/Course.h"
-
 #include <gmock/gmock.h>
 
 #include "bake/model/Description.h"
+#include "bake/track/Course.h"
 
 namespace rz::bake {
 namespace {
@@ -47,7 +46,9 @@ TEST(Course, RefusesALayoutThatCannotBeRaced) {
         {R"("height": 1)", R"("height": 9)", "too steep"},
         {R"("slow")", R"("slow", "jump", "jump", "jump")", "too short"},
         {"[26, 0]", "[70, 0]", "a lap is"},
-        {R"({"at": [26, 24])", R"({"at": [20, 24], "radius": 2}, {"at": [20, 30], "radius": 2}, {"at": [14, 30], "radius": 2}, {"at": [14, 20], "radius": 2}, {"at": [26, 20])", "runs into itself"},
+        {R"({"at": [26, 24])",
+         R"({"at": [20, 24], "radius": 2}, {"at": [20, 30], "radius": 2}, {"at": [14, 30], "radius": 2}, {"at": [14, 20], "radius": 2}, {"at": [26, 20])",
+         "runs into itself"},
         {R"("pit")", R"("hump")", "one \"pit\""},
         {R"("start", )", "", "one \"start\""},
         {R"("loop")", R"("lop")", "lop"},

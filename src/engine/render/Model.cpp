@@ -32,8 +32,8 @@ bool Model::translucent() const { return std::ranges::any_of(data_.mesh.sections
 const GpuMesh& Model::meshFor(float tolerance) const {
     if (data_.closeUp && data_.tolerance > tolerance) return closeUp_ ? *closeUp_ : closeUp_.emplace(*data_.closeUp);
     if (data_.distant && data_.tolerance * distantTolerances < tolerance)
- return distant_ ? *distant_ : distant_.emplace(*data_.distant);
- return mesh_ ? *mesh_ : mesh_.emplace(data_.mesh);
+        return distant_ ? *distant_ : distant_.emplace(*data_.distant);
+    return mesh_ ? *mesh_ : mesh_.emplace(data_.mesh);
 }
 
 ModelRef::ModelRef(const std::string& name) : shared_ptr(assets().get<Model>(name)) {}

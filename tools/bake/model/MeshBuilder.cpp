@@ -90,7 +90,8 @@ void wrapOnto(const Wrap& wrap, Surface& surface, std::vector<Vertex>& vertices,
 }
 
 bool isSpeck(const Surface& surface, float size) {
-    return std::ranges::all_of(surface.points, [&](Vec3 point) { return glm::distance(point, surface.points.front()) < size; });
+    return std::ranges::all_of(surface.points,
+                               [&](Vec3 point) { return glm::distance(point, surface.points.front()) < size; });
 }
 
 class MeshBuilder {
@@ -187,8 +188,8 @@ private:
 
         std::vector<Vertex> vertices = paint(surface, part, finish, frame.joint);
         surface.transform(toModel);
- if (coarse() && isSpeck(surface, 2 * tolerance)) return;
- if (finish.wrap)
+        if (coarse() && isSpeck(surface, 2 * tolerance)) return;
+        if (finish.wrap)
             wrapOnto(*finish.wrap, surface, vertices, part.flat(), std::max(tolerance, finish.tolerance / 2));
         // Only the far side of a blur is drawn, so that it lies behind whatever stands in it.
         if (part.soft) surface.turnInsideOut();

@@ -3,18 +3,24 @@
 #include "bake/model/Animations.h"
 #include "bake/model/MeshBuilder.h"
 #include "bake/model/Portrait.h"
+#include "bake/model/Rounding.h"
 
 namespace rz::bake {
 namespace {
 
 constexpr float closeUpFineness = 4, portraitFineness = 12;
 
+constexpr float stepsATolerance = 32;
+
 ModelData buildResolved(const Json& description) {
     const auto whole = strictly<Part>(description);
     ModelData model = buildMesh(description);
     if (whole.closeUp) model.closeUp = buildMesh(description, closeUpFineness).mesh;
     if (whole.distant) model.distant = buildMesh(description, ModelData::distantFineness).mesh;
- addAnimations(model, whole);
+    const float step = model.tolerance / stepsATolerance;
+    roundForPacking(model.mesh, step);
+    if (model.closeUp) roundForPacking(*model.closeUp, step);
+    addAnimations(model, whole);
     return model;
 }
 

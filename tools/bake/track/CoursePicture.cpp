@@ -14,9 +14,9 @@ constexpr float pitch = 48, border = 4;
 PictureData drawCourse(Stage& stage) {
     Mesh world;
     for (const auto& chunk : stage.scenery.chunks) {
- world.append(stage.scenery.propsOf(chunk, &Shape::near));
- world.append(chunk.ground.near);
-}
+        world.append(stage.scenery.propsOf(chunk, &Shape::near));
+        world.append(chunk.ground.near);
+    }
     for (const auto& actor : stage.scenery.actors)
         world.append(stage.build(Json::object({{"use", actor.model}})),
                      compose(actor.position, turnAbout(axis::up, actor.turn), Vec3(actor.scale)));

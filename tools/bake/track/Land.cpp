@@ -30,12 +30,11 @@ Color colorOf(const Stage& stage, Vec3 a, Vec3 b, Vec3 c) {
     const Theme::Land& land = stage.theme.land;
     const Vec3 middle = (a + b + c) / 3.f, normal = glm::normalize(glm::cross(b - a, c - a));
     const float speckle = glm::perlin(onGround(middle) * 1.7f);
-    
 
     Color color = mix(land.low, land.high, clamp01(0.45f + glm::perlin(onGround(middle) * 0.22f) + 0.3f * speckle));
     color = mix(land.verge, color, glm::smoothstep(0.f, 1.4f, stage.course.clearance(onGround(middle)) + speckle));
     color = mix(land.cliff, color, glm::smoothstep(0.72f, 0.86f, normal.y));
-    
+
     return dimmed(color, std::min(1.f, 0.96f - 0.22f * normal.x - 0.12f * normal.z));
 }
 
@@ -52,7 +51,8 @@ void addCell(Stage& stage, Vec2 low) {
         const auto dry = [&](Vec3 at) { return Spot{at, at.y < waterLevel + shoreHeight ? land.shore : color}; };
         const auto wet = [&](Vec3 at) {
             const float shallow = 1 - glm::smoothstep(-0.1f, 0.35f, waterLevel - at.y);
-            return Spot{{at.x, waterLevel, at.z}, mix(land.water, white, 0.4f * shallow + 0.15f * clamp01(glm::perlin(onGround(at) * 1.3f)))};
+            return Spot{{at.x, waterLevel, at.z},
+                        mix(land.water, white, 0.4f * shallow + 0.15f * clamp01(glm::perlin(onGround(at) * 1.3f)))};
         };
         if (std::max({p.y, q.y, r.y}) > waterLevel) addFacet(mesh, {dry(p), dry(q), dry(r)});
         if (std::min({p.y, q.y, r.y}) < waterLevel) addFacet(mesh, {wet(p), wet(q), wet(r)});

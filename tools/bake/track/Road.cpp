@@ -50,9 +50,11 @@ void addSegments(Stage& stage, Mesh Shape::*detail, int step, auto sectionOf) {
     const auto on = [](const Station& station, const Edge& edge) { return station.at(edge.at.x, edge.at.y); };
     for (int first = 0; first < std::ssize(stage.course.stations); first += step) {
         const Station &a = stage.course.station(first), &b = stage.course.station(first + step);
-        const auto near = sectionOf(stage, a, first / step, a.inLoop), far = sectionOf(stage, b, first / step, a.inLoop);
+        const auto near = sectionOf(stage, a, first / step, a.inLoop),
+                   far = sectionOf(stage, b, first / step, a.inLoop);
         // Both levels of detail change chunks at the same stations, or there would be gaps between them.
-        Mesh& mesh = stage.groundAt(stage.course.station(first - first % stationsADistantSegment).pose.position).*detail;
+        Mesh& mesh =
+            stage.groundAt(stage.course.station(first - first % stationsADistantSegment).pose.position).*detail;
         const bool seenFromBelow = a.bridge || a.inLoop;
         for (std::size_t i = 0; i < near.size() - (seenFromBelow ? 0 : 1); ++i) {
             const std::size_t next = (i + 1) % near.size();

@@ -13,7 +13,8 @@ std::string actorModel(const std::string& model) { return "racing/scenery/" + mo
 
 /// How far the model reaches sideways.
 float reachOf(Stage& stage, const std::string& model) {
-    const Mesh mesh = moves(model) ? stage.build(Json::object({{"use", actorModel(model)}})) : stage.shapeOf(model).near;
+    const Mesh mesh =
+        moves(model) ? stage.build(Json::object({{"use", actorModel(model)}})) : stage.shapeOf(model).near;
     float reach = 0;
     for (const Vertex& vertex : mesh.vertices) reach = std::max(reach, glm::length(onGround(vertex.position)));
     return reach;

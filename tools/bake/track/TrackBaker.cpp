@@ -1,6 +1,7 @@
 #include "bake/track/TrackBaker.h"
 
 #include "bake/model/ModelBaker.h"
+#include "bake/model/Rounding.h"
 #include "bake/track/CoursePicture.h"
 #include "bake/track/RaceData.h"
 
@@ -19,6 +20,10 @@ void bakeTrack(Job& job) {
     addLand(stage);
     addScenery(stage);
     addSky(stage);
+    for (auto& chunk : stage.scenery.chunks) {
+        roundForPacking(chunk.ground.near, 0.001f);
+        roundForPacking(chunk.ground.far, 0.001f);
+    }
     job.emit(job.name + std::string(stage.scenery.ending), toBinary(stage.scenery));
     job.emit(job.name + "/course.picture", toBinary(drawCourse(stage)));
 }

@@ -26,7 +26,7 @@ Shape sign(const std::string& picture, Vec3 center, Vec2 size) {
     };
     Mesh mesh;
     addQuad(mesh, {corner(0, 1), corner(1, 1), corner(0, 0), corner(1, 0)}, picture);
- return {mesh, mesh};
+    return {mesh, mesh};
 }
 
 Vec3 stretchToRoad(const Stage& stage) { return {stage.course.width / drawnWidth, 1, 1}; }
@@ -108,12 +108,13 @@ void addRamp(Stage& stage, const Feature& jump) {
 
 void addZone(Stage& stage, const std::string& model, const racing::TrackBox& zone) {
     const TrackPose& pose = zone.pose;
-    
+
     const auto nearest = std::ranges::min_element(stage.course.stations, {}, [&](const Station& station) {
         return glm::distance(station.pose.position, pose.position);
     });
     const Vec3 offset = glm::inverse(nearest->pose.rotation) * (pose.position - nearest->pose.position);
-    stage.layOnRoad(stage.shapeOf(model), float(nearest - stage.course.stations.begin()) * stage.course.spacing() + offset.z, offset.x);
+    stage.layOnRoad(stage.shapeOf(model),
+                    float(nearest - stage.course.stations.begin()) * stage.course.spacing() + offset.z, offset.x);
 }
 
 void addPillars(Stage& stage) {
