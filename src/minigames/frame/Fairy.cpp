@@ -1,0 +1,70 @@
+#include "minigames/frame/Fairy.h"
+
+#include "castle/cast/Cast.h"
+#include "engine/animation/Tween.h"
+#include "engine/audio/Audio.h"
+#include "widgets/Basics.h"
+#include "widgets/Sway.h"
+
+namespace rz::minigames {
+
+using castle::Character;
+
+FairyButton::FairyButton(std::function<void()> onClick) : Button(std::move(onClick)) {
+    PlateStyle look = buttonPlate(palette::pink);
+    look.corner = usualSize.x;
+    face_ = addPlate(*this, fill(), look);
+    sway(addPicture(*face_, fill({8, 8}, {0, 6}), Character::fairy().avatar()), {.bob = 2, .rock = 5});
+    usedUp_ = addPicture(*this, at(Anchor::TopRight, {4, 4}, {48, 48}), "prop/zzz");
+    count_ = addLabel(addPlate(*this, at(Anchor::BottomRight, {12, -4}, {66, 42}), cardPlate(palette::cream)),
+                      fill({4, 2}, {0, 2}), "", inkText(28).onOneLine());
+}
+
+void FairyButton::setCount(int count) {
+    count_->setText("x{}", count);
+    face_->grey = count <= 0;
+    usedUp_->show(count <= 0);
+}
+
+FairyVisit::FairyVisit() {
+    dust_ = add<ParticleView>("stardust", centered({}, {}),
+                              ParticleStyle{.picture = "fx/star",
+                                            .colors = {palette::gold, white, palette::pink, palette::sky},
+                                            .rate = 70,
+                                            .lifetime = {0.7f, 1.3f},
+                                            .size = {16, 42},
+                                            .growth = 0.2f,
+                                            .speed = {30, 190},
+                                            .gravity = {0, -320, 0},
+                                            .spin = 200});
+    dust_->emitting = false;
+    fairy_ = addGroup("Fairy", centered({}, {260, 260}));
+    addPicture(*fairy_, fill({-60, -60}), "fx/glow", rgb(0xfff3b0));
+    // Her portrait has a shadow at its foot, which is cut off in the air.
+    Widget& frame = fairy_->addGroup("frame");
+    frame.clips = true;
+    addPicture(frame, at(Anchor::Top, {}, {320, 320}), Character::fairy().portrait(Character::Mood::Happy));
+    fairy_->hide();
+}
+
+void FairyVisit::play() {
+    playSound("sound/fairy");
+    flight_.stop();
+    flight_ = run(fly());
+}
+
+Routine FairyVisit::fly() {
+    fairy_->show();
+    dust_->emitting = true;
+    co_await tween({duration, Ease::Linear}, [this](float t) {
+        // She rushes in, lingers in the middle and rushes out.
+        const float along = 2 * t - 1, reach = size().x / 2 + fairy_->size().x;
+        const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along), 170 + 50 * std::sin(t * 4 * pi), 0};
+        fairy_->node().localPosition = place;
+        dust_->node().localPosition = place - Vec3(50, 50, 0);
+    });
+    dust_->emitting = false;
+    fairy_->hide();
+}
+
+}  // namespace rz::minigames

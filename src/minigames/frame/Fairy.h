@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/ParticleView.h"
+#include "widgets/Button.h"
+
+namespace rz::minigames {
+
+/// Calls the fairy, and shows how many of her helps are left.
+class FairyButton : public Button {
+public:
+    static constexpr Vec2 usualSize{124, 130};
+
+    explicit FairyButton(std::function<void()> onClick);
+    void setCount(int count);
+
+private:
+    Ref<Label> count_;
+    Ref<Widget> face_, usedUp_;
+};
+
+/// The fairy flying across the screen in a trail of stardust. It fills its parent and blocks nothing.
+class FairyVisit : public Widget {
+public:
+    static constexpr float duration = 3;
+
+    FairyVisit();
+    /// From the start, with her sound.
+    void play();
+
+private:
+    Routine fly();
+
+    Ref<Widget> fairy_;
+    Ref<ParticleView> dust_;
+    RoutineHandle flight_;
+};
+
+}  // namespace rz::minigames

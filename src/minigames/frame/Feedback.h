@@ -1,0 +1,24 @@
+#pragma once
+
+#include "widgets/Basics.h"
+
+namespace rz::minigames {
+
+/// A few words, such as "+20", that rise from a screen point and fade.
+void floatText(Widget& parent, Vec2 screenPoint, std::string text, Color color = palette::gold, float size = 46);
+/// A short swell, as for a counter that has just changed.
+void bump(Widget& widget);
+/// A short shake from side to side: "not that one".
+void wobble(Widget& widget);
+
+/// The seconds left, on a pill. Through the last ten it turns red and ticks.
+class ClockPill : public Widget {
+public:
+    ClockPill();
+    void setTime(int secondsLeft, std::string text);
+
+private:
+    Ref<Label> label_;
+};
+
+}  // namespace rz::minigames
