@@ -36,7 +36,7 @@ void addPet(CameraView& view) {
 }
 
 void addCar(CameraView& view) {
-    view.aim({0, 0.5f, -1.15f}, {0, 0.2f, 0});
+    view.aim({0, 0.52f, -1.3f}, {0, 0.26f, 0});
     racing::CarFigure& car = racing::addCarFigure(view.stage(), racing::allCars().front());
     car.node().localRotation = turnAbout(axis::up, 135);
     sway(car, {.bob = 0.003f, .period = 0.4f});

@@ -29,7 +29,7 @@ void StartScreen::addPanels(RegisterManager& manager) {
     addTitleArt(*title_);
     addBackButton(*title_, askToQuit);
     sway(
-        addButton(*title_, centered({0, -200}, {300, 104}), {"Mulai", "ui/icon/play"}, [&manager] { manager.begin(); }),
+        addButton(*title_, centered({0, -200}, {300, 104}), {"Mulai", "ui/icon/play", palette::pink}, [&manager] { manager.begin(); }),
         {.pulse = 0.03f, .period = 1.4f});
 
     parentPanel = add<ParentPanel>("ParentPanel", fill());

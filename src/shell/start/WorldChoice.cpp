@@ -19,6 +19,7 @@ WorldChoice::WorldChoice() : back(addBackButton(*this, {})) {
     googleBtn->hide();
     referralCode_ = addButton(*this, underTheCards, {"Referral", "prop/love-letter", palette::purple},
                               [this] { referrals->PopuplistDownline(loginState().account().downline_status); });
+    addLabel(*referralCode_, at(Anchor::Top, {0, 17}, {300, 30}), "Kode untuk mengajak teman", outlinedText(22));
     referralCode_->hide();
 
     bannerGO_ = add<Button>("Banner", at(Anchor::BottomRight, {-22, 18}, {184, 112}),
