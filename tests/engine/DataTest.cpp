@@ -24,12 +24,13 @@ struct Sample {
 
 TEST(Json, ARecordKeepsItsOrderAndItsDefaults) {
     const auto sample = tryFromJson<Sample>(R"({"extra": 1, "rows": [{"share": 0.1}], "name": "Déwi"})");
-    EXPECT_EQ(toJson(sample.value()).dump({.asciiOnly = true}), R"({"name":"D\u00e9wi","rows":[{"count":3,"share":0.1}]})");
+    EXPECT_EQ(toJson(sample.value()).dump({.asciiOnly = true}),
+              R"({"name":"D\u00e9wi","rows":[{"count":3,"share":0.1}]})");
 }
 
 TEST(Json, WhatDoesNotFitIsRefusedWithItsPlace) {
-    for (const std::string& text : {std::string(), std::string("null"), std::string("[]"), std::string(R"({"name": 1})"),
-                                    std::string(R"({"rows": [{"count": 3000000000}]})"),
+    for (const std::string& text : {std::string(), std::string("null"), std::string("[]"),
+                                    std::string(R"({"name": 1})"), std::string(R"({"rows": [{"count": 3000000000}]})"),
                                     std::string(R"({"rows": [{"share": 1e300}]})"), std::string(100000, '[')})
         EXPECT_FALSE(tryFromJson<Sample>(text)) << text.substr(0, 40);
     EXPECT_THAT([] { fromJson<Sample>(Json::parse(R"({"rows": [{}, {"cuont": 1}]})"), UnknownKeys::Refuse); },
@@ -45,15 +46,19 @@ TEST(Binary, DataThatIsCutAnywhereThrows) {
 
 TEST(DateTime, OnlyExactAndExistingTimesParse) {
     constexpr std::string_view pattern = "dd-MM-yyyy HH:mm:ss";
-    EXPECT_EQ(DateTime::parse("29-02-2024 23:59:59", pattern)->plusSeconds(1).format(isoDateTime), "2024-03-01T00:00:00");
-    for (const char* text : {"29-02-2026 00:00:00", "01-01-2026 24:00:00", "1-1-2026 00:00:00", "01/01/2026 00:00:00", "+1-01-2026 00:00:00", ""})
+    EXPECT_EQ(DateTime::parse("29-02-2024 23:59:59", pattern)->plusSeconds(1).format(isoDateTime),
+              "2024-03-01T00:00:00");
+    for (const char* text : {"29-02-2026 00:00:00", "01-01-2026 24:00:00", "1-1-2026 00:00:00", "01/01/2026 00:00:00",
+                             "+1-01-2026 00:00:00", ""})
         EXPECT_FALSE(DateTime::parse(text, pattern)) << text;
     EXPECT_EQ(DateTime{}.plusDays(-1), DateTime{});
 }
 
 TEST(Text, Utf8SurvivesAndBrokenBytesAreMarked) {
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé漢🦄")), "aé漢🦄");
-    EXPECT_EQ(decodeUtf8("a\xe6\xbc" "b\x80"), U"a\ufffdb\ufffd");
+    EXPECT_EQ(decodeUtf8("a\xe6\xbc"
+                         "b\x80"),
+              U"a\ufffdb\ufffd");
 }
 
 TEST(Prefs, ValuesLastAndADamagedFileIsSetAside) {

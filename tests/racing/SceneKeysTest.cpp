@@ -9,10 +9,13 @@ namespace {
 class SceneKeys : public StoreTest {
 protected:
     SceneKeys() {
-        for (const char* name : {"MainMenu", "AfterRace", "CarScan", "PowerUpScan", "dinoTrack0", "presentTrack2", "futureTrack4"})
+        assets().mount(Folders::baked() / "racing.pack");
+        for (const char* name :
+             {"MainMenu", "AfterRace", "CarScan", "PowerUpScan", "dinoTrack0", "presentTrack2", "futureTrack4"})
             scenes().add({int(scenes().all().size()), name, [this](Node& root) {
                               root.make<SavedScripts>("Store");
-                              root.make<RacingSceneChanger>("Changer").opensHubPage.connect(root, [this](HubPage page) { opened.push_back(page); });
+                              root.make<RacingSceneChanger>("Changer").opensHubPage.connect(
+                                  root, [this](HubPage page) { opened.push_back(page); });
                           }});
     }
     std::string follow(const std::string& key, const std::string& era = "", int trackLevel = 0) {

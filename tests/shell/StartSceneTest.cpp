@@ -92,9 +92,13 @@ TEST_F(StartScene, EveryLoginReplyEndsSomewhereWithAWayOn) {
 }
 
 TEST_F(StartScene, AMissingProvinceIsAskedForAlone) {
-    host.answer("/API", {welcomeBack(R"("parent_uname": "Bunda", "user_name": "Dewi", "birthday": "2019-3-7", "gender": "P")")});
+    host.answer(
+        "/API",
+        {welcomeBack(R"("parent_uname": "Bunda", "user_name": "Dewi", "birthday": "2019-3-7", "gender": "P")")});
     startUntil("Siapa si Kecil?");
-    play("tap ChildName\ntype X\ntap Terms\ntap Daftar\nexpect 'Masukkan provinsi'\ntap Province\ntap Bali\ntap Daftar\nwait 1");
+    play(
+        "tap ChildName\ntype X\ntap Terms\ntap Daftar\nexpect 'Masukkan provinsi'\ntap Province\ntap Bali\ntap "
+        "Daftar\nwait 1");
     EXPECT_EQ(host.heard().back(),
               "cid=10009&parent_uname=Bunda&user_name=Dewi&birthday=2019-3-7&gender=P&propinsi=Bali&app_version=1.0.0");
 }

@@ -28,9 +28,9 @@ void StartScreen::addPanels(RegisterManager& manager) {
     title_ = addGroup("Title");
     addTitleArt(*title_);
     addBackButton(*title_, askToQuit);
-    sway(
-        addButton(*title_, centered({0, -200}, {300, 104}), {"Mulai", "ui/icon/play", palette::pink}, [&manager] { manager.begin(); }),
-        {.pulse = 0.03f, .period = 1.4f});
+    sway(addButton(*title_, centered({0, -200}, {300, 104}), {"Mulai", "ui/icon/play", palette::pink},
+                   [&manager] { manager.begin(); }),
+         {.pulse = 0.03f, .period = 1.4f});
 
     parentPanel = add<ParentPanel>("ParentPanel", fill());
     parentPanel->next->onClick = [&manager] { manager.RegisterParentName(); };
