@@ -1,6 +1,7 @@
 #include "app/SceneList.h"
 
 #include "app/SamplerScene.h"
+#include "app/ToyBoxScene.h"
 #include "app/TrackScenes.h"
 #include "castle/CastleScenes.h"
 #include "castle/hall/HallScene.h"
@@ -13,6 +14,7 @@ namespace {
 
 void addShell() {
     scenes().add({0, "Register", buildStartScene});
+    scenes().add({98, "ToyBox", buildToyBoxScene});
     scenes().add({99, "Sampler", buildSamplerScene});
 }
 

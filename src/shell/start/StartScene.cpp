@@ -1,6 +1,7 @@
 #include "shell/start/StartScene.h"
 
 #include "shell/audio/SceneMusic.h"
+#include "shell/behaviours/TouchEffectManager.h"
 #include "shell/cloud/GooglePlayManager.h"
 #include "shell/content/Assetbundle.h"
 #include "shell/notices/MobileNotif.h"
@@ -16,6 +17,7 @@ void buildStartScene(Node& scene) {
     scene.make<MobileNotif>("Notifications");
     scene.make<ChangeScene>("ChangeScene");
     scene.make<RegisterManager>("RegisterManager", addScreen(scene, castleTheme));
+    scene.make<TouchEffectManager>("TouchEffects");
     addSceneMusic(scene, "music/start");
 }
 
