@@ -36,7 +36,8 @@ void addBubble(Node& node) {
     node.localPosition = {-4.2f, 0.8f, 0};
     for (const Vec3& side : {axis::right, axis::up, axis::forward})
         for (const float sign : {-1.f, 1.f})
-            node.addChild("wall", side * sign * (room + 0.5f)).add<Collider>(BoxShape{Vec3(3 * room) - side * (3 * room - 1)});
+            node.addChild("wall", side * sign * (room + 0.5f))
+                .add<Collider>(BoxShape{Vec3(3 * room) - side * (3 * room - 1)});
     Node& bubble = addToy(node.addChild(""), "Bubble", {}, "prop/bubbles", 1);
     bubble.get<Sprite>().facesCamera = true;
     auto& body = bubble.add<RigidBody>(SphereShape{0.4f});
@@ -77,8 +78,13 @@ std::vector<Prefab> toys() {
             racing::addCarFigure(n, racing::allCars().back());
             n.add<SimpleRotation>(40.f);
         },
-        [](Node& n) { addToy(n, "Heart", {-2, 0.7f, 0}, "prop/sparkling-heart", 0.8f).add<objGrow>(CurveLoop{swing, 1}); },
-        [](Node& n) { addToy(n, "Balloon", {4.6f, 1.6f, 0}, "start/balloon", 1.3f).add<objTranslate>(CurveLoop{swing}, glm::bvec3{false, true, false}); },
+        [](Node& n) {
+            addToy(n, "Heart", {-2, 0.7f, 0}, "prop/sparkling-heart", 0.8f).add<objGrow>(CurveLoop{swing, 1});
+        },
+        [](Node& n) {
+            addToy(n, "Balloon", {4.6f, 1.6f, 0}, "start/balloon", 1.3f)
+                .add<objTranslate>(CurveLoop{swing}, glm::bvec3{false, true, false});
+        },
         [](Node& n) {
             addToy(n, "Cloud", {2.4f, 0.8f, 0}, "start/cloud", 2).add<Collider2D>(Box2D{{2, 1}});
             n.add<MoveBackGround>();
@@ -124,14 +130,16 @@ void addPresentButton(Node& box, Widget& canvas) {
     blink.setActive(false);
     blink.add<OnActive>();
 
-    Button& button = addTileButton(canvas, at(Anchor::TopRight, {-20, -20}, {130, 130}), {"Hadiah", "prop/wrapped-gift"}, [&] {
-        blink.setActive(true);
-        box.spawn("", [](Node& n) {
-            const Curve pop{{{0, 0}, {0.6f, 1.2f}, {1, 1}}, Ease::InOut};
-            addToy(n, "Present", {0, -1.8f, 0}, "prop/teddy-bear", 1.4f).add<SimpleScale>(pop, pop).startAnimation = true;
-            n.add<SelfDestruct>();
+    Button& button =
+        addTileButton(canvas, at(Anchor::TopRight, {-20, -20}, {130, 130}), {"Hadiah", "prop/wrapped-gift"}, [&] {
+            blink.setActive(true);
+            box.spawn("", [](Node& n) {
+                const Curve pop{{{0, 0}, {0.6f, 1.2f}, {1, 1}}, Ease::InOut};
+                addToy(n, "Present", {0, -1.8f, 0}, "prop/teddy-bear", 1.4f).add<SimpleScale>(pop, pop).startAnimation =
+                    true;
+                n.add<SelfDestruct>();
+            });
         });
-    });
     auto& lid = button.icon->node().add<SelectASprite>("prop/confetti-ball");
     button.onHold = [&lid](bool down) { down ? lid.F_Sprite_ON() : lid.F_Sprite_OFF(); };
 }

@@ -40,14 +40,16 @@ void ScrollCamera::update() {
     const float zoom = glm::distance(*p1, *p2) / glm::distance(*q1, *q2);
     if (!(zoom > 0 && zoom <= largestZoom)) return;
 
-    const Quat turn = rotate_ && q2 != p2 ? turnAbout(plane_->up(), signedAngle(*p2 - *p1, *q2 - *q1, plane_->up())) : Quat{};
+    const Quat turn =
+        rotate_ && q2 != p2 ? turnAbout(plane_->up(), signedAngle(*p2 - *p1, *q2 - *q1, plane_->up())) : Quat{};
     node().setPosition(*p1 + turn * (node().position() - *p1) / zoom);
     node().setRotation(turn * node().rotation());
 }
 
 std::optional<Vec3> ScrollCamera::planePoint(Vec2 screenPoint) const {
     const Ray ray = node().get<Camera>().rayThrough(screenPoint);
-    const float distance = glm::dot(plane_->position() - ray.origin, plane_->up()) / glm::dot(ray.direction, plane_->up());
+    const float distance =
+        glm::dot(plane_->position() - ray.origin, plane_->up()) / glm::dot(ray.direction, plane_->up());
     return std::isfinite(distance) && distance > 0 ? std::optional(ray.at(distance)) : std::nullopt;
 }
 

@@ -49,7 +49,8 @@ private:
 /// Has its sprite or picture box show the picture of that name from an atlas, which is a folder of the content.
 class SpriteDisplay : public Component {
 public:
-    SpriteDisplay(std::string atlas, std::string spriteName) : SpriteName(std::move(spriteName)), atlas_(std::move(atlas)) {}
+    SpriteDisplay(std::string atlas, std::string spriteName)
+        : SpriteName(std::move(spriteName)), atlas_(std::move(atlas)) {}
 
     std::string SpriteName;
 

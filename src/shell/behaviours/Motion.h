@@ -72,7 +72,9 @@ public:
 
 private:
     void start() override { startPosition_ = node().localPosition; }
-    void update() override { node().localPosition = glm::mix(node().localPosition, startPosition_ * loop_.advance(), axes_); }
+    void update() override {
+        node().localPosition = glm::mix(node().localPosition, startPosition_ * loop_.advance(), axes_);
+    }
 
     CurveLoop loop_;
     glm::bvec3 axes_;

@@ -10,8 +10,14 @@ namespace rz {
 constexpr int overEverything = 300, poolSize = 5;
 
 TouchEffectManager::TouchEffectManager() : Canvas(overEverything) {
-    const ParticleStyle glints{.colors = {white, palette::gold, palette::pink}, .burst = 8, .lifetime = {0.3f, 0.45f},
-                               .size = {18, 34}, .growth = 0.4f, .speed = {120, 240}, .drag = 3, .spin = 200};
+    const ParticleStyle glints{.colors = {white, palette::gold, palette::pink},
+                               .burst = 8,
+                               .lifetime = {0.3f, 0.45f},
+                               .size = {18, 34},
+                               .growth = 0.4f,
+                               .speed = {120, 240},
+                               .drag = 3,
+                               .spin = 200};
     for (int i = 0; i < poolSize; ++i) {
         Widget& effect = add<ParticleView>("TouchEffect", {}, glints);
         effect.hide();
@@ -22,7 +28,8 @@ TouchEffectManager::TouchEffectManager() : Canvas(overEverything) {
 
 void TouchEffectManager::update() {
     if (!input().pointer().pressed) return;
-    const auto free = std::ranges::find_if(listTouchEffect_, [](const Ref<Widget>& effect) { return !effect->shown(); });
+    const auto free =
+        std::ranges::find_if(listTouchEffect_, [](const Ref<Widget>& effect) { return !effect->shown(); });
     if (free == listTouchEffect_.end()) return;
     (*free)->node().localPosition = {screen().toCanvas(input().pointer().position), 0};
     (*free)->show();
