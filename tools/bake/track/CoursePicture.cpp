@@ -38,7 +38,7 @@ PictureData drawCourse(Stage& stage) {
     addQuad(view.mesh, {corner(-1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)},
             sky.floor.value_or(stage.theme.land.low));
     return drawPortrait(view,
-                        {.size = pictureSize, .density = 1.25f, .yaw = 180, .pitch = 0, .margin = (1 - backdrops) / 2});
+                        {.size = pictureSize, .density = 1, .yaw = 180, .pitch = 0, .margin = (1 - backdrops) / 2});
 }
 
 }  // namespace rz::bake

@@ -59,11 +59,12 @@ void addJump(TrackData& track, const Course& course, const Feature& jump) {
 }
 
 void addLoop(TrackData& track, const Course& course, const Feature& loop) {
-    constexpr float lead = 0.4f;
+    constexpr float lead = 0.4f, viewDistance = 6;
     const float foot = loop.from + loopApproach, end = loop.to - loopApproach;
     const TrackPose entry = course.poseAt(foot);
     const Vec3 center = (entry.position + course.poseAt(end).position) / 2.f + axis::up * loopRadius;
-    const Vec3 viewpoint = center + entry.rotation * Vec3(-4.6f, 0.3f, -3.4f);
+    // On the drum's axis, the only place from which no part of the road hides another.
+    const Vec3 viewpoint = center + glm::normalize(entry.position - course.poseAt(end).position) * viewDistance;
     track.loops.push_back({gateAt(course, foot - lead), gateAt(course, end + lead), center, loopRadius, viewpoint});
     guide(track, course, foot, loop.to, 0, 100);
 }

@@ -33,7 +33,7 @@ Vec3 stretchToRoad(const Stage& stage) { return {stage.course.width / drawnWidth
 
 /// Stands a building on the ground with its front to the road, where there is ground and room.
 void addBuilding(Stage& stage, const std::string& model, float distance, float across) {
-    constexpr float footprint = 1.4f;
+    constexpr float footprint = 1.5f;
     const TrackPose pose = stage.course.poseAt(distance, across);
     if (stage.course.clearance(onGround(pose.position)) < 0.6f) return;
     const Vec3 toRoad = pose.right() * -across * Vec3(1, 0, 1);
