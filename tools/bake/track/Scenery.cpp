@@ -20,22 +20,23 @@ float reachOf(Stage& stage, const std::string& model) {
     return reach;
 }
 
-void put(Stage& stage, const Landmark& piece, const std::string& paint) {
+void put(Stage& stage, const Landmark& piece, const std::string& paint, float size = 1) {
     const Vec3 position(piece.at.x, footing(stage, piece.at) + piece.height, piece.at.y);
     if (moves(piece.model))
         stage.scenery.actors.push_back({actorModel(piece.model), position, piece.turn, piece.scale, piece.orbit});
     else
-        stage.place(stage.prop(piece.model, paint), position, turnAbout(axis::up, piece.turn), Vec3(piece.scale));
+        stage.place(stage.prop(piece.model, paint, size), position, turnAbout(axis::up, piece.turn), Vec3(piece.scale));
 }
 
 void addLandmark(Stage& stage, const Landmark& landmark) {
-    if (landmark.height == 0) {
+    const bool flies = moves(landmark.model) && landmark.height > 0;
+    if (!flies) {
         const float radius = reachOf(stage, landmark.model) * landmark.scale * crowding + landmark.orbit;
         if (stage.course.clearance(landmark.at) < radius)
             fail("the {} at ({}, {}) stands on the road", landmark.model, landmark.at.x, landmark.at.y);
         stage.reserve(landmark.at, radius + 0.5f);
     }
-    put(stage, landmark, "");
+    put(stage, landmark, "", landmark.scale);
 }
 
 /// Tries one place beside a random stretch of road.

@@ -26,14 +26,16 @@ Mesh Stage::build(const Json& description, float fineness) {
     return buildMesh(whole, fineness).mesh;
 }
 
-std::uint32_t Stage::prop(const std::string& model, const std::string& paint) {
-    const auto [entry, isNew] = props_.try_emplace(model + paint, scenery.props.size());
+std::uint32_t Stage::prop(const std::string& model, const std::string& paint, float size) {
+    const float fineness = std::max(1.f, std::round(size));
+    const auto [entry, isNew] =
+        props_.try_emplace(fmt::format("{} {} {}", model, paint, fineness), scenery.props.size());
     if (isNew) {
         const Json description = Json::object({{"use", library + model}, {"colors", Json::object({{"paint", paint}})}});
-        auto& made = scenery.props.emplace_back(build(description));
+        auto& made = scenery.props.emplace_back(build(description, fineness));
         if (std::ranges::any_of(made.near.vertices,
                                 [](const Vertex& v) { return glm::length(v.position) > smallProp; }))
-            made.far = build(description, ModelData::distantFineness);
+            made.far = build(description, ModelData::distantFineness * std::min(fineness, 3.f));
     }
     return entry->second;
 }

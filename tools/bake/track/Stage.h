@@ -29,8 +29,8 @@ public:
 
     /// A model description in the scenery's finish and the theme's palette.
     Mesh build(const Json& description, float fineness = 1);
-    /// The index of a prop, which is built when first asked for.
-    std::uint32_t prop(const std::string& model, const std::string& paint = "");
+    /// The index of a prop, which is built when first asked for, fine enough to be placed at about that size.
+    std::uint32_t prop(const std::string& model, const std::string& paint = "", float size = 1);
     const Shape& shapeOf(const std::string& model) { return scenery.props[prop(model)]; }
     void place(std::uint32_t prop, Vec3 position, Quat rotation, Vec3 scale = Vec3(1));
     /// Bends a shape along the road: its x runs across and its z along, from the given place.
