@@ -6,6 +6,7 @@
 #include "castle/CastleScenes.h"
 #include "castle/hall/HallScene.h"
 #include "engine/scene/Scenes.h"
+#include "racing_ui/hub/Hub.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
 
@@ -40,9 +41,7 @@ void addScans() {
     // Build numbers 20 to 29.
 }
 
-void addRacingHub() {
-    // Build number 30.
-}
+void addRacingHub() { scenes().add({30, "MainMenu", racing::buildHubScene}); }
 
 void addTracks() {
     // Build numbers 40 to 55.

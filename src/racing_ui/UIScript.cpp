@@ -1,9 +1,12 @@
 #include "racing_ui/UIScript.h"
 
+#include "engine/scene/Scenes.h"
+#include "racing/flow/RacingSceneChanger.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/PostToDatabase.h"
 #include "racing_ui/ScorePostNotice.h"
 #include "racing_ui/SoundSetting.h"
+#include "racing_ui/result/ResultPage.h"
 #include "shell/audio/SceneMusic.h"
 #include "widgets/Basics.h"
 
@@ -19,10 +22,26 @@ void UIScript::awake() {
 
 void UIScript::PostScore(int area_id, int score) { run(PostToDatabase::PostScore(area_id, score)); }
 
-void UIScript::Result(int, int, float) {}
+void UIScript::Result(int trackNumber, int place, float time) { ResultPage::conclude(trackNumber, place, time); }
+
+void UIScript::leaveFor(const std::string& key) {
+    const bool scans = key == "AllMarker" || key == "ScanMarker" || key == "PowerUpScan";
+    if (key == "StartGame" || std::ranges::count(scenes().all(), scans ? "CarScan" : key, &SceneEntry::name) > 0)
+        ChangeScene::instance->ClickAsync(key);
+    else
+        CommingSoon();
+}
+
+void UIScript::CommingSoon() {
+    Notice& notice = addNotice(*this, "commingSoonUI", "Segera Hadir", "prop/construction",
+                               "Bagian ini masih dibangun. Tunggu sebentar lagi, ya!");
+    notice.addChoice({"Oke", "ui/icon/check"}, [&notice] { notice.node().destroy(); }).answersBack = true;
+    notice.show();
+}
 
 UIScript& addRacingScreen(Node& scene, const std::string& tune, Orientation orientation) {
     scene.make<SavedScripts>("SavedScripts");
+    scene.make<RacingSceneChanger>("ChangeScene");
     if (!tune.empty()) addMusicPlayer(scene, tune);
     return addScreen(scene, racingTheme, orientation).add<UIScript>("UIScript", fill());
 }

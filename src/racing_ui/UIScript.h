@@ -8,7 +8,7 @@ namespace rz::racing {
 class ScorePostNotice;
 
 /// The racing world's screen: one in every racing scene, filling the canvas. A scene adds its pages to it, and it
-/// does only what all of them share. The pages themselves are in hub/, race/ and result/.
+/// does only what all of them share. The pages themselves are in hub/, story/, display/ and result/.
 class UIScript : public Widget {
 public:
     static inline Ref<UIScript> instance;
@@ -25,13 +25,16 @@ public:
     void PostScore(int area_id, int score);
     /// Scores the race that has just ended and shows the result page over everything else.
     void Result(int trackNumber, int place, float time);
+    /// Changes scene by one of the scene changer's keys. A scene that this build lacks is "coming soon".
+    void leaveFor(const std::string& key);
 
 private:
     void awake() override;
+    void CommingSoon();
 };
 
-/// Begins a racing scene: the store, the tune (none for an empty name) and the screen, with the player's sound
-/// settings.
+/// Begins a racing scene: the store, the scene changer, the tune (none for an empty name) and the screen, with the
+/// player's sound settings.
 UIScript& addRacingScreen(Node& scene, const std::string& tune, Orientation orientation = Orientation::Landscape);
 
 }  // namespace rz::racing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
+#include "racing/garage/Catalog.h"
+
+namespace rz::racing {
+
+/// Shows each player's choice among the owned cars on a pivot, and stores it for the race. The hub has one slot, and
+/// the kit's menus up to four.
+class CarSelection : public Component {
+public:
+    static inline Ref<CarSelection> instance;
+
+    struct _ListOfCars {
+        Ref<Node> pivotToSpawnCar;
+        int currentCarSelection = 0;  ///< a position in the store's `carList`
+    };
+
+    explicit CarSelection(std::vector<_ListOfCars> slots) : ListOfCars(std::move(slots)) {}
+
+    std::vector<_ListOfCars> ListOfCars;
+    /// With the slot's number, each time a car has been put on show.
+    Signal<int, const CarInfo&> carShown;
+
+    /// Makes the owned car of that number the player's.
+    void NextCar(int carnum);
+    /// Goes back one car, from the first to the last.
+    void lastCar(int playerNumber);
+    /// Shows the slot's car in place of the one before. A name that no model has leaves the pivot empty.
+    void LoadNewCar(int playerNumber);
+
+    /// Gives the human players their last choice, and every other slot a random car.
+    void initCarSelection();
+    /// Fills the empty pivots with their last choice.
+    void initCarSelectionFromTrackSelection();
+
+private:
+    void awake() override { instance = this; }
+    void choose(int playerNumber, int owned);
+};
+
+}  // namespace rz::racing

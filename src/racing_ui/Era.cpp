@@ -1,0 +1,33 @@
+#include "racing_ui/Era.h"
+
+#include "widgets/Theme.h"
+
+namespace rz::racing {
+
+int Era::stars(int track) const { return starsForPlace((store().*starMarks)[track]); }
+
+int Era::allStars() const {
+    int sum = 0;
+    for (int track = 0; track < tracks; ++track) sum += stars(track);
+    return sum;
+}
+
+const std::array<Era, 3>& eras() {
+    using Store = SavedScripts;
+    static const std::array<Era, 3> all{{
+        {"Dino", "Zaman Dinosaurus", "dino", "prop/sauropod", palette::green, &Store::dinoIsUnlock,
+         &Store::isDinoComplete, &Store::unlockTrackDinoEra, &Store::bintangDinoEra},
+        {"Now", "Zaman Sekarang", "present", "prop/ferris-wheel", palette::orange, &Store::presentIsUnlock,
+         &Store::isPresentComplete, &Store::unlockTrackNowEra, &Store::bintangNowEra},
+        {"Future", "Masa Depan", "future", "prop/rocket", palette::purple, &Store::futureIsUnlock,
+         &Store::isFutureComplete, &Store::unlockTrackFutureEra, &Store::bintangFutureEra},
+    }};
+    return all;
+}
+
+const Era* findEra(std::string_view key) {
+    const auto found = std::ranges::find(eras(), key, &Era::key);
+    return found == eras().end() ? nullptr : &*found;
+}
+
+}  // namespace rz::racing

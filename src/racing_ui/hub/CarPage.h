@@ -1,0 +1,26 @@
+#pragma once
+
+#include "racing/garage/Catalog.h"
+#include "racing_ui/carousel/Menu.h"
+#include "racing_ui/hub/Page.h"
+#include "widgets/Bar.h"
+
+namespace rz::racing {
+
+/// The owned cars on a carousel, and the stats of the one on the turntable.
+class CarPage : public Page {
+public:
+    explicit CarPage(Hub& hub);
+
+private:
+    void opened() override;
+    void addPanel();
+    void countAssists();
+    void DisplayStatus(const CarInfo& car);
+
+    Ref<Carousel::Menu> carousel_;
+    Ref<Label> carName, levelCar, expValue, papa_, mama_;
+    Ref<Bar> speedSlider, accSlider, handlingSlider, expSlider;
+};
+
+}  // namespace rz::racing

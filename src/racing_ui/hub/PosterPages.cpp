@@ -1,0 +1,40 @@
+#include "racing_ui/hub/PosterPages.h"
+
+#include "racing_ui/hub/Hub.h"
+#include "racing_ui/hub/Showroom.h"
+#include "widgets/Celebration.h"
+#include "widgets/Sway.h"
+
+namespace rz::racing {
+
+PosterPage::PosterPage(Hub& hub, const Poster& poster) : Page(hub), scenery_(poster.scenery) {
+    addHeader(poster.title, to(&Hub::MainMenu));
+    Plate& panel = addPlate(*this, centered({0, -44}, {1000, 480}), panelPlate());
+    addRays(panel, at(Anchor::Left, {20, 4}, {440, 440}));
+    sway(addPicture(panel, at(Anchor::Left, {50, 4}, {380, 340}), poster.picture), {.bob = 5, .rock = 2});
+    addLabel(panel, at(Anchor::TopRight, {-50, -44}, {480, 270}), poster.text, inkText(33));
+    button = addButton(panel, at(Anchor::BottomRight, {-120, 46}, {340, 96}), poster.button, {});
+}
+
+void PosterPage::opened() { hub.showroom->showScenery(scenery_, true); }
+
+InStoreRacePage::InStoreRacePage(Hub& hub)
+    : PosterPage(hub, {"Balap Toko",
+                       "present",
+                       "racing/hub/shop-belanji",
+                       "Melajulah ke Belanji atau Warungo bersama Ayah dan Bunda! Kode di struknya bisa ditukar dengan "
+                       "mobil, power-up, atau score.",
+                       {"Tukar Kode", "prop/admission-tickets"}}) {
+    button->onClick = to(&Hub::KodeUnikPage);
+}
+
+HelmetPage::HelmetPage(Hub& hub)
+    : PosterPage(hub, {"Helm Pembalap",
+                       "garage",
+                       "racing/vrumbo/helmet",
+                       "Lihat ke kamera dan coba helm yang paling keren! Setiap era baru membuka helm baru.",
+                       {"Coba Helm", "prop/camera-with-flash"}}) {
+    button->onClick = toScene("CharacterCreation");
+}
+
+}  // namespace rz::racing

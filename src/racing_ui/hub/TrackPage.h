@@ -1,0 +1,22 @@
+#pragma once
+
+#include "racing_ui/Era.h"
+#include "racing_ui/hub/Page.h"
+
+namespace rz::racing {
+
+/// The five tracks of the chosen era, along a road.
+class TrackPage : public Page {
+public:
+    explicit TrackPage(Hub& hub);
+
+private:
+    void opened() override;
+    void addTrack(const Era& era, int index, bool open);
+    static void StartGame(int levelnum);
+
+    Ref<Widget> tracks_;
+    Ref<Label> title_;
+};
+
+}  // namespace rz::racing

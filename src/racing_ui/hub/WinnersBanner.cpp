@@ -1,0 +1,39 @@
+#include "racing_ui/hub/WinnersBanner.h"
+
+#include "racing_ui/hub/OncePerRun.h"
+#include "shell/account/LoginState.h"
+#include "widgets/Basics.h"
+#include "widgets/Celebration.h"
+#include "widgets/Popup.h"
+#include "widgets/Sway.h"
+
+namespace rz::racing {
+
+constexpr int winnersNamed = 5;
+
+void announceWinners(Widget& parent) {
+    const JsonRespon::Monthly& monthly = loginState().account().monthly;
+    if (monthly.is_show != "true" || std::exchange(oncePerRun.bannerPemenangMuncul, true)) return;
+
+    Popup& banner = addPopup(parent, "bannerPemenang", "Selamat!", {900, 580});
+    Plate& panel = banner.panel();
+    addLabel(
+        panel, band(Anchor::Top, -56, 90, 40),
+        fmt::format("Kepada 5 Pemenang Bulan {} 2021 \n Kompetisi WK Play Turbo Trail with Vrumbo", monthly.message),
+        inkText(30));
+    addRays(panel, centered({-250, -66}, {380, 380}));
+    sway(addPicture(panel, centered({-250, -66}, {270, 324}), "racing/vrumbo/cheer"), {.bob = 5, .period = 1});
+
+    Grid& list = addGrid(panel, centered({170, -66}, {}), 1, {460, 64}, {0, 10});
+    for (int i = 0; i < std::min(int(monthly.vrumbo_leaderboard.size()), winnersNamed); ++i) {
+        Plate& row = addPlate(list, {}, wellPlate());
+        addPicture(row, at(Anchor::Left, {14, 0}, {48, 48}), i == 0 ? "prop/trophy" : "prop/sports-medal");
+        addLabel(row, fill({46, 4}, {30, 0}), monthly.vrumbo_leaderboard[i],
+                 inkText(32).aligned(Anchor::Left).onOneLine());
+    }
+    addConfetti(banner);
+    banner.addCloseButton();
+    banner.show();
+}
+
+}  // namespace rz::racing

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace rz::racing {
+
+/// Names last month's winners over `parent`, once a run, if the backend asks for it.
+void announceWinners(Widget& parent);
+
+}  // namespace rz::racing

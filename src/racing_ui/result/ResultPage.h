@@ -1,0 +1,29 @@
+#pragma once
+
+#include "racing_ui/result/RaceScore.h"
+#include "widgets/Popup.h"
+
+namespace rz::racing {
+
+/// The end of a race: the place and its stars, what was earned, and the ways on.
+class ResultPage : public Veil {
+public:
+    /// Scores the race, posts and saves it, and shows the page on the scene's screen.
+    static void conclude(int trackNumber, int place, float time);
+
+    ResultPage(const RaceScore& score, int racedTrack, int levelBefore);
+
+private:
+    void onEnable() override;
+    Routine celebrate();
+
+    void addPodium(const RaceScore& score, int levelBefore);
+    void addFigures(const RaceScore& score);
+    void addWaysOn(int racedTrack);
+
+    Ref<Plate> panel_;
+    std::vector<Ref<Widget>> stars_;
+    Ref<Widget> levelUp_;
+};
+
+}  // namespace rz::racing
