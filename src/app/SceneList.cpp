@@ -4,7 +4,10 @@
 #include "app/ToyBoxScene.h"
 #include "app/TrackScenes.h"
 #include "castle/CastleScenes.h"
+#include "castle/flow/ChoseCharacterManager.h"
+#include "castle/flow/LoadingManager.h"
 #include "castle/hall/HallScene.h"
+#include "castle/pets/PetEvolutionManager.h"
 #include "engine/scene/Scenes.h"
 #include "racing_ui/hub/Hub.h"
 #include "shell/start/StartScene.h"
@@ -22,7 +25,11 @@ void addShell() {
 void addCastleHall() {
     // Build numbers 1 to 3 and 10 to 14. The hall's doors lead to scenes by their numbers.
     using namespace castle;
+    addHallContentKinds();
+    scenes().add({scene::loading.number, scene::loading.name, buildLoadingScene});
     scenes().add({scene::hall.number, scene::hall.name, buildHallScene});
+    scenes().add({scene::firstRun.number, scene::firstRun.name, buildFirstRunScene});
+    scenes().add({scene::evolution.number, scene::evolution.name, buildEvolutionScene});
 }
 
 void addPetMinigames() {

@@ -1,11 +1,12 @@
 #include "castle/flow/PrincessSceneManager.h"
 
 #include "engine/audio/Audio.h"
+#include "widgets/Celebration.h"
 
 namespace rz::castle {
 namespace {
 
-constexpr float switchSeconds = 0.6f;
+constexpr float switchSeconds = 0.6f, petPanelSeconds = 4;
 
 }  // namespace
 
@@ -24,6 +25,12 @@ void PrincessSceneManager::openSelectedPanel(int panel) {
 void PrincessSceneManager::ChangeScene(std::string nameScene) {
     playSound("sound/door");
     curtains_->leaveFor(std::move(nameScene), switchSeconds);
+}
+
+void PrincessSceneManager::openActivePetPanel() {
+    popIn(*ActivePetPanel);
+    petPanelTimer_.stop();
+    petPanelTimer_ = after(petPanelSeconds, [this] { ActivePetPanel->hide(); });
 }
 
 void PrincessSceneManager::closeAllPanel() {

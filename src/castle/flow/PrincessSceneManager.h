@@ -16,6 +16,8 @@ public:
     explicit PrincessSceneManager(SceneTransitionAnimate& curtains) : curtains_(curtains) { instance = this; }
 
     std::map<int, Ref<Widget>> listPanel;
+    /// The pets' bars, and the question whether to leave for the other world.
+    Ref<Widget> ActivePetPanel, PopUpChangeGame;
     /// A panel other than the main one was asked for last.
     bool openPanel = false;
     /// Behind the closed curtains, with the number of the panel that now shows.
@@ -24,8 +26,12 @@ public:
     void openSelectedPanel(int panel);
     void ChangeScene(std::string nameScene);
     void closeAllPanel();
+    /// Shows `ActivePetPanel` for a few seconds.
+    void openActivePetPanel();
+    void openPopUpChange() const { PopUpChangeGame->show(); }
 
 private:
+    RoutineHandle petPanelTimer_;
     Ref<SceneTransitionAnimate> curtains_;
 };
 

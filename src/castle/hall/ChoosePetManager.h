@@ -1,12 +1,42 @@
 #pragma once
 
+#include "engine/ui/Widget.h"
+
+namespace rz {
+class Button;
+class CameraView;
+class Label;
+}  // namespace rz
+
 namespace rz::castle {
 
-class ChoosePetManager {
+class NeedBars;
+class PetFigures;
+class SceneTransitionAnimate;
+
+/// The panel on which the child picks the pet for a minigame.
+class ChoosePetManager : public Widget {
 public:
     /// The pet for the next minigame, as it was when it was chosen.
     static inline int ChosenPetID = 0, ChosenPetState = 0;
     static inline float ChosenPetHunger = 0, ChosenPetHappiness = 0, ChosenPetHygiene = 0;
+
+    explicit ChoosePetManager(SceneTransitionAnimate& curtains);
+
+    void ChoosePetToPlay(int petId);
+
+private:
+    void onEnable() override;
+    /// Shows the way on, or the warning that there is no pet.
+    void checkAdapet();
+
+    std::vector<Ref<Button>> ListPilihanPet;
+    Ref<CameraView> TempatObject;
+    Ref<PetFigures> listViewedpet;
+    Ref<Widget> PetStats, ButtonNext, PetWarning;
+    Ref<Label> uiPetName, level_;
+    Ref<NeedBars> bars_;
+    std::optional<int> chosen_;
 };
 
 }  // namespace rz::castle

@@ -1,27 +1,116 @@
 #include "castle/hall/HallScene.h"
 
+#include "castle/flow/PrincessAggrementScript.h"
+#include "castle/hall/ActivePetManager.h"
+#include "castle/hall/ChoosePetManager.h"
+#include "castle/hall/HallArea.h"
+#include "castle/hall/HallHud.h"
+#include "castle/hall/HallLayout.h"
 #include "castle/hall/HallMenu.h"
+#include "castle/hall/HallNews.h"
+#include "castle/hall/PrincessKitchenManager.h"
+#include "castle/hall/PrincessMainMenuManager.h"
+#include "castle/hall/PrincessParentQuiz.h"
+#include "castle/hall/SwipeControl.h"
 #include "castle/online/LumoraSendServer.h"
 #include "castle/online/TotalScorePlayerOnline.h"
+#include "castle/pets/PetBehaviourScript.h"
+#include "castle/pets/PetDeathManager.h"
+#include "castle/pets/PetEvoNotifiction.h"
+#include "castle/pets/PetFigures.h"
+#include "castle/raid/KnightAI.h"
+#include "castle/raid/PrincessAI.h"
+#include "castle/raid/RaidAlarm.h"
 #include "castle/store/PrincessSaveManager.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/render/Camera.h"
+#include "shell/audio/OptionManager.h"
 #include "shell/audio/SceneMusic.h"
+#include "shell/content/ContentKinds.h"
 #include "widgets/Basics.h"
 
 namespace rz::castle {
+namespace {
+
+void addCamera(Node& view, PrincessSceneManager& panels) {
+    auto& camera = view.make<Camera>("Camera");
+    camera.node().localPosition.z = 2 * hall::inFront;
+    camera.orthoSize = screen().smallestCanvas().y / 2 / hall::pixelsPerUnit;
+    camera.background = palette::plum;
+    // Every other panel hides the hall, which then need not be drawn.
+    panels.panelShown.connect(camera, [&camera](int panel) { camera.layers = panel == int(HallPanel::Main) ? ~0u : 0; });
+}
+
+Notice& addPhaseNotice(PopupQueue& popups) {
+    Notice& notice = addNotice(popups, "Phase2Notif", "Segera Hadir", "prop/construction",
+                               "Taman sedang ditata. Permainan ini dibuka pada fase berikutnya. Tunggu, ya!");
+    notice.addChoice({"Oke", "ui/icon/check"});
+    notice.addCloseButton();
+    return notice;
+}
+
+Notice& addLeavingQuestion(PopupQueue& popups) {
+    Notice& question = addNotice(popups, "PopUpChangeGame", "Ganti Permainan", "prop/world-map",
+                                 "Mau keluar dari istana dan memilih permainan lain?");
+    question.addChoice({"Tidak", "ui/icon/close", theme().secondary});
+    question.addChoice({"Ya", "ui/icon/check"}, [] { PrincessSceneManager::instance->ChangeScene("Register"); });
+    question.addCloseButton();
+    return question;
+}
+
+/// Adds a kind of content that is just one component.
+template <class Behaviour>
+void addKind(const std::string& kind) {
+    addContentKind(kind, [](Node& node, const Json&) { node.add<Behaviour>(); });
+}
+
+}  // namespace
 
 void buildHallScene(Node& scene) {
     scene.make<PrincessSaveManager>("SaveManager");
     scene.make<LumoraSendServer>("SendServer");
-    addSceneMusic(scene, "castle/music/hall-day");
     Canvas& canvas = addScreen(scene, castleTheme);
-    auto& panels = scene.make<PrincessSceneManager>("SceneManager", scene.make<SceneTransitionAnimate>("Curtains"));
-    Widget& main = canvas.addGroup("Main");
-    panels.listPanel[int(HallPanel::Main)] = main;
+    auto& curtains = scene.make<SceneTransitionAnimate>("Curtains");
+    auto& panels = scene.make<PrincessSceneManager>("SceneManager", curtains);
+
+    // The interface, from back to front.
     canvas.add<TotalScorePlayerOnline>("Score", at(Anchor::TopLeft, {128, -32}, TotalScorePlayerOnline::pillSize));
-    Grid& row = addGrid(main, at(Anchor::Bottom, {0, 10}, {}), Grid::oneRow, {108, 100}, {10, 0});
     Widget& pages = canvas.addGroup("Panels");
-    HallMenu menu(scene, pages, row, canvas.add<PopupQueue>("Popups", fill()));
+    auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -116}, {680, 70}));
+    auto& popups = canvas.add<PopupQueue>("Popups", fill());
+
+    Node& view = scene.addChild("View");
+    addCamera(view, panels);
+    auto& swipe = view.add<Swipe>();
+    auto& stops = view.add<SwipeControl>(swipe, view.add<InteractScript>(addPhaseNotice(popups)));
+    auto& hud = pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()));
+    panels.listPanel[int(HallPanel::Main)] = hud;
+    panels.ActivePetPanel = hud.APM;
+    panels.PopUpChangeGame = addLeavingQuestion(popups);
+
+    const auto areas = HallArea::addAll(scene);
+    scene.find("AreaKitchen")->make<PrincessKitchenManager>("AreaMakan");
+    view.add<PrincessMainMenuManager>(PrincessMainMenuManager::Parts{
+        scene.addChild("PlayArea"), areas, stops, hud, alarm, addSceneMusic(scene, "")});
+    scene.make<PrincessParentQuiz>("ParentQuiz", popups);
+    scene.make<PetDeathManager>("DeathNotices", popups);
+
+    // Their pop-ups take turns in this order.
+    scene.make<PrincessAggrementScript>("Agreement", popups);
+    addEvolutionCheck(scene, popups, curtains);
+    scene.make<HallNews>("News", popups);
+
+    HallMenu menu(scene, pages, *hud.menuRow, popups);
+    menu.addPanelWithoutButton<ChoosePetManager>(HallPanel::PetChoice, "PetChoice", curtains);
     addHallScreens(menu);
+}
+
+void addHallContentKinds() {
+    addKind<PetBehaviourScript>("hallPet");
+    addKind<PrincessAI>("princess");
+    addKind<KnightAI>("knight");
+    addKind<PetFigures>("pets");
+    addContentKind("sorcerer", [](Node& node, const Json&) { node.add<Figure>(Character::sorcerer()); });
 }
 
 }  // namespace rz::castle

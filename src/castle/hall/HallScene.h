@@ -5,5 +5,7 @@
 namespace rz::castle {
 
 void buildHallScene(Node& scene);
+/// Says how the keys of content/castle/keys/hall.json are built.
+void addHallContentKinds();
 
 }  // namespace rz::castle

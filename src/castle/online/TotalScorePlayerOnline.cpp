@@ -16,7 +16,7 @@ constexpr float pauseAfterProbe = 0.5f, additionShownSeconds = 4;
 
 TotalScorePlayerOnline::TotalScorePlayerOnline()
     : scoreText(addPill(*this, centered({}, pillSize), "prop/star", "Score : 0")),
-      AddScoreText(add<Label>("AddScore", at(Anchor::Right, {150, 0}, {140, 56}), "",
+      AddScoreText(add<Label>("AddScore", at(Anchor::BottomLeft, {64, -54}, {220, 56}), "",
                               outlinedText(40).colored(palette::gold).aligned(Anchor::Left).onOneLine())) {
     instance = this;
     AddScoreText->hide();
@@ -26,7 +26,11 @@ Routine TotalScorePlayerOnline::addToTotal(int points) {
     AddScoreText->hide();
     if (!co_await post(additionArea, points)) co_return;
     scoreText->setText("Score : {}", OS->data.all_score);
-    AddScoreText->setText("+{}", points);
+    flashAddition(fmt::format("+{}", points));
+}
+
+void TotalScorePlayerOnline::flashAddition(std::string text) {
+    AddScoreText->setText(std::move(text));
     playSound("sound/coins");
     floating_.stop();
     floating_ = run(floatAway());

@@ -18,6 +18,8 @@ public:
 
     void addScoreOnline(int Pscore) { run(addToTotal(Pscore)); }
     void getScoreOnline() { run(readTotal()); }
+    /// Shows `AddScoreText` for a few seconds.
+    void flashAddition(std::string text);
 
 private:
     void onEnable() override { getScoreOnline(); }

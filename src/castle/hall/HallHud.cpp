@@ -1,0 +1,62 @@
+#include "castle/hall/HallHud.h"
+
+#include "castle/flow/PrincessSceneManager.h"
+#include "castle/hall/ActivePetManager.h"
+#include "castle/hall/HallLayout.h"
+#include "castle/hall/PrincessMainMenuManager.h"
+#include "castle/hall/SwipeControl.h"
+#include "widgets/Basics.h"
+#include "widgets/Sway.h"
+
+namespace rz::castle {
+namespace {
+
+Button& addArrow(Widget& hud, SwipeControl& view, SwipeControl::Step step) {
+    const bool left = step == SwipeControl::Step::Left;
+    const Layout place = at(left ? Anchor::Left : Anchor::Right, {left ? 18 : -18, 30}, {84, 90});
+    Button& arrow = addIconButton(hud, left ? "Kiri" : "Kanan", place, "ui/icon/next", palette::gold,
+                                  [&view, step] { view.moveCamera(step); });
+    if (left) arrow.icon->node().localScale.x = -1;
+    arrow.sound = "sound/swipe";
+    return sway(arrow, {.drift = 4, .period = 0.9f});
+}
+
+}  // namespace
+
+HallHud::HallHud(SwipeControl& view, Widget& options)
+    : menuRow(addGrid(*this, at(Anchor::Bottom, {0, 8}, {}), Grid::oneRow, {108, 100}, {10, 0})),
+      APM(add<ActivePetManager>("ActivePetPanel", at(Anchor::Top, {0, -122}, {}))),
+      title_(addRibbon(*this, at(Anchor::Top, {0, -16}, {290, 62}), "")),
+      leftArrow_(addArrow(*this, view, SwipeControl::Step::Left)),
+      rightArrow_(addArrow(*this, view, SwipeControl::Step::Right)) {
+    Grid& dots = addGrid(*this, at(Anchor::Top, {0, -84}, {}), Grid::oneRow, {18, 18}, {8, 0});
+    for (int area = 0; area < hall::areaCount; ++area)
+        dots_.emplace_back(addPlate(dots, {}, {.border = theme().ink, .borderWidth = 3}));
+
+    addBackButton(*this, [] { PrincessSceneManager::instance->openPopUpChange(); });
+    addIconButton(*this, "Pengaturan", at(Anchor::TopRight, {-24, -20}, {84, 90}), "prop/gear", theme().secondary,
+                  [&options] { options.show(); });
+    addIconButton(*this, "StatusPet", at(Anchor::TopRight, {-122, -20}, {84, 90}), "prop/paw-prints", theme().paper,
+                  [] { PrincessSceneManager::instance->openActivePetPanel(); });
+
+    WeakenedSorcererButton = addButton(*this, at(Anchor::TopRight, {-24, -212}, {276, 92}),
+                                       {"WeakSorcerer", "prop/crystal-ball", theme().secondary},
+                                       [] { hallController().SorcererWeak(); });
+    WeakenedSorcererButton->label->style = outlinedText(26);
+    sway(*WeakenedSorcererButton, {.pulse = 0.04f, .period = 0.8f}).hide();
+    APM->hide();
+}
+
+void HallHud::showArea(int index, const std::string& title) {
+    title_->setText(title);
+    for (int area = 0; area < hall::areaCount; ++area) dots_[area]->style.color = area == index ? palette::gold : white;
+    leftArrow_->show(index > 0);
+    rightArrow_->show(index < hall::areaCount - 1);
+}
+
+void HallHud::offerWeakening(int quota) {
+    WeakenedSorcererButton->label->setText("Weak Sorcerer \n X {}", quota);
+    WeakenedSorcererButton->show(quota > 0);
+}
+
+}  // namespace rz::castle

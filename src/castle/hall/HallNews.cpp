@@ -1,0 +1,76 @@
+#include "castle/hall/HallNews.h"
+
+#include "castle/CastleVisit.h"
+#include "castle/online/BannerPopup.h"
+#include "castle/store/PrincessSaveManager.h"
+#include "shell/account/LoginState.h"
+#include "shell/backend/Addresses.h"
+#include "shell/backend/Commands.h"
+#include "shell/backend/Fetch.h"
+#include "widgets/Basics.h"
+#include "widgets/Celebration.h"
+
+namespace rz::castle {
+namespace {
+
+constexpr std::array winnerMedals{"prop/1st-place-medal", "prop/2nd-place-medal", "prop/3rd-place-medal",
+                                  "prop/sports-medal", "prop/sports-medal"};
+
+/// The ids of the entries that were scanned at least once, joined by ",".
+template <class Quota>
+std::string scannedIds(const std::vector<Quota>& list, int Quota::*id, int Quota::*count) {
+    std::vector<std::string> ids;
+    for (const Quota& entry : list)
+        if (entry.*count > 0) ids.push_back(std::to_string(entry.*id));
+    return join(ids, ",");
+}
+
+Routine upload(backend::Request request) {
+    if (!(co_await request.probeAndSend()).networkError()) log::info("Form upload complete!");
+}
+
+}  // namespace
+
+void HallNews::start() {
+    if (!std::exchange(visit().isBanner, true)) run(fetchBanner());
+    if (loginState().account().monthly.is_show == "true" && !std::exchange(visit().bannerPemenangMuncul, true))
+        showWinners();
+    checkMarkerLumoraList();
+    checkPackaginglist();
+}
+
+Routine HallNews::fetchBanner() {
+    const PictureRef picture = co_await backend::fetchPicture(address::banner("bannerZR.png"));
+    if (!picture) co_return;
+    auto& bannerGO = popups_->add<BannerPopup>("bannerGO", fill());
+    bannerGO.setPicture(picture);
+    popups_->showInTurn(bannerGO);
+}
+
+void HallNews::showWinners() {
+    const JsonRespon::Monthly& monthly = loginState().account().monthly;
+    Popup& banner = addPopup(*popups_, "bannerPemenang", "Selamat!", {720, 580});
+    addConfetti(banner);
+    addLabel(banner.panel(), band(Anchor::Top, -56, 90, 40),
+             fmt::format("Kepada 5 Pemenang Bulan {} 2021 \n WK Play Lumora Castle", monthly.message), inkText(30));
+    Grid& rows = addGrid(banner.panel(), at(Anchor::Bottom, {0, 40}, {}), 1, {580, 68}, {0, 10});
+    for (std::size_t place = 0; place < winnerMedals.size(); ++place) {
+        Plate& row = addPlate(rows, centered({}, rows.cell), wellPlate());
+        addPicture(row, at(Anchor::Left, {14, 0}, {64, 64}), winnerMedals[place]);
+        const auto& names = monthly.castle_leaderboard;
+        addLabel(row, fill({90, 6}), place < names.size() ? names[place] : "-", inkText(32).onOneLine());
+    }
+    banner.addCloseButton();
+    popups_->showInTurn(banner);
+}
+
+void HallNews::checkMarkerLumoraList() {
+    run(upload(backend::castleMarkers(scannedIds(store().PSD->listMQ, &MarkerQuota::MarkerID, &MarkerQuota::MarkerQuot))));
+}
+
+void HallNews::checkPackaginglist() {
+    run(upload(backend::castlePackaging(
+        scannedIds(store().PSD->listPQ, &PackagingQuota::packagingID, &PackagingQuota::packagingQuot))));
+}
+
+}  // namespace rz::castle

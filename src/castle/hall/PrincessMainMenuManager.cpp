@@ -1,0 +1,168 @@
+#include "castle/hall/PrincessMainMenuManager.h"
+
+#include "castle/CastleVisit.h"
+#include "castle/hall/ActivePetManager.h"
+#include "castle/hall/Effects.h"
+#include "castle/hall/HallArea.h"
+#include "castle/hall/HallHud.h"
+#include "castle/hall/Stroll.h"
+#include "castle/hall/SwipeControl.h"
+#include "castle/online/TotalScorePlayerOnline.h"
+#include "castle/pets/PetBehaviourScript.h"
+#include "castle/raid/RaidAlarm.h"
+#include "castle/raid/SorcererAI.h"
+#include "castle/store/PrincessSaveManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "shell/account/LoginState.h"
+#include "shell/content/Assetbundle.h"
+
+namespace rz::castle {
+namespace {
+
+constexpr const char* SorcererTheme = "castle/music/raid";
+/// Within the area in view, so that the pets are there to greet the child.
+constexpr std::array PetSpawnPoints{-5.8f, -2.1f, 2.3f, 5.6f};
+
+/// A step in front of `spot`, and up to `reach` whole units to either side.
+Vec3 near(Vec3 spot, int reach) { return spot + Vec3(rng().between(-reach, reach), 0, -2); }
+
+}  // namespace
+
+PrincessMainMenuManager::PrincessMainMenuManager(Parts parts)
+    : parts_(std::move(parts)), MainTheme(isNight() ? "castle/music/hall-night" : "castle/music/hall-day") {
+    instance = this;
+}
+
+void PrincessMainMenuManager::start() {
+    // Once more, now that the store has stamped the phase and seen to the gift pet.
+    store().initializeStoryUnlocked();
+    parts_.bgmMain->play(MainTheme);
+    placeBounds();
+    parts_.SC->jumpTo(visit().LastViewed);
+    followView();
+
+    createSorcerer();
+    createPets();
+    if (store().PSD->DK.KnightExist) create("Knight", near(ViewedArea->randomSpot(), 2));
+    create("Princess", near(ViewedArea->randomSpot(), 2));
+    startRaidTimer();
+
+    if (store().PSD->GameVersion > 0)
+        for (const Ref<HallArea>& area : parts_.AreaHall)
+            for (const Ref<Node>& door : area->touchAbleArea) door->setActive(true);
+    if (!loginState().hasAccessToken()) printScorePlayer();
+}
+
+void PrincessMainMenuManager::update() {
+    followView();
+    if (input().key(Key::S).pressed) TriggerSorcerer(true);
+}
+
+Node& PrincessMainMenuManager::create(const std::string& key, Vec3 position) {
+    return _Assetbundle::Instance->Instantiate(key, position, turnAbout(axis::up, 0), *parts_.MainPlace,
+                                               GameType::LumoraCastle);
+}
+
+void PrincessMainMenuManager::createSorcerer() {
+    Node& lair = parts_.MainPlace->addChild("Raider");
+    lair.setActive(false);
+    Sorcerer = lair.add<SorcererAI>();
+    EffekSorcererMasuk = hall::addEffect(*parts_.MainPlace, "EffekSorcererMasuk", {}, hall::darkSmoke());
+}
+
+void PrincessMainMenuManager::createPets() {
+    for (int id = 0; id < LumoraCastlePlayerData::petCount; ++id) {
+        if (!store().PSD->ListDetailPet[id].PetExist) continue;
+        const float x = ViewedArea->node().position().x + rng().pick(PetSpawnPoints);
+        auto& pet = create("PetMaster", near({x, hall::petFloor, 0}, 2)).get<PetBehaviourScript>();
+        pet.node().name = fmt::format("Pet {}", id);
+        // Listed first, since one that has been alone for too long dies as it is loaded.
+        ListAvaiablePet.emplace_back(pet);
+        pet.loadStats(id);
+    }
+}
+
+void PrincessMainMenuManager::placeBounds() {
+    const float aspect = screen().size().x / screen().size().y;
+    const float reach = aspect >= 2.2f ? 11.5f : aspect >= 2 ? 10.5f : 9.5f;
+    const float lastStop = (hall::areaCount - 1) * hall::areaWidth;
+    for (const auto& [name, x] : {std::pair{"BatasKiri", -reach}, {"BatasKanan", lastStop + reach}}) {
+        Node& bound = parts_.MainPlace->addChild(name, {x, 0, 0});
+        bound.tag = hall::tag::bound;
+        bound.add<Collider2D>(Box2D{{0.5f, 12}}, Collider2DOptions{.trigger = true});
+    }
+}
+
+void PrincessMainMenuManager::followView() {
+    const int index = int(std::lround(parts_.SC->node().localPosition.x / hall::areaWidth));
+    if (ViewedArea == parts_.AreaHall.at(index)) return;
+    ViewedArea = parts_.AreaHall[index];
+    visit().LastViewed = index;
+    parts_.hud->showArea(index, ViewedArea->title);
+}
+
+void PrincessMainMenuManager::startRaidTimer() {
+    raidTimer_.stop();
+    raidTimer_ = after(float(180 + 50 * rng().between(0, 4)), [this] { TriggerSorcerer(true); });
+}
+
+void PrincessMainMenuManager::startRaid() {
+    std::vector<Ref<HallArea>> candidates;
+    std::ranges::copy_if(parts_.AreaHall, std::back_inserter(candidates), &HallArea::holdsALivingPet);
+    if (candidates.empty()) return startRaidTimer();
+    raidTimer_.stop();
+
+    const HallArea& area = *rng().pick(candidates);
+    Sorcerer->node().setPosition(near(area.randomSpot(), 3));
+    puffAtSorcerer();
+    playSound("sound/sorcerer-appear");
+    parts_.bgmMain->play(SorcererTheme);
+    SorcererAvaiable = true;
+    SorcererAwakened = false;
+    Sorcerer->show();
+    parts_.alarm->raise(Sorcerer->node(), area.title);
+    parts_.hud->offerWeakening(store().PSD->DS.WeakenedSorcererQuota);
+    CekEnemy(*Sorcerer);
+}
+
+void PrincessMainMenuManager::endRaid() {
+    EnemyDefeated();
+    parts_.alarm->hide();
+    puffAtSorcerer();
+    playSound("sound/poof");
+    Sorcerer->hide();
+    parts_.hud->offerWeakening(0);
+    SorcererAvaiable = false;
+    parts_.hud->APM->ActivateListAvatar();
+    parts_.bgmMain->play(MainTheme);
+    startRaidTimer();
+}
+
+void PrincessMainMenuManager::puffAtSorcerer() {
+    EffekSorcererMasuk->node().setPosition(Sorcerer->node().position() + Vec3(0, 1.6f, hall::inFront));
+    hall::replay(*EffekSorcererMasuk);
+}
+
+void PrincessMainMenuManager::SorcererWeak() {
+    --store().PSD->DS.WeakenedSorcererQuota;
+    SorcererAwakened = true;
+    parts_.hud->offerWeakening(0);
+    Sorcerer->lookWeakened();
+}
+
+void PrincessMainMenuManager::printScorePlayer() {
+    LumoraCastlePlayerData& record = *store().PSD;
+    const int before = std::exchange(record.TotalScorePlayer, std::exchange(record.BonusPoint, 0));
+    for (const MiniGameDetail& game : record.listMGD) record.TotalScorePlayer += game.MiniGameScore;
+
+    TotalScorePlayerOnline& score = *TotalScorePlayerOnline::instance;
+    score.AddScoreText->hide();
+    if (record.TotalScorePlayer > before) score.flashAddition(std::to_string(record.TotalScorePlayer - before));
+    score.scoreText->setText("Score : {}", record.TotalScorePlayer);
+    store().PrincessSaveData();
+}
+
+}  // namespace rz::castle

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Node.h"
+
+namespace rz {
+class SoundSource;
+class Particles;
+}  // namespace rz
+
+namespace rz::castle {
+
+class HallArea;
+class HallHud;
+class PetBehaviourScript;
+class RaidAlarm;
+class SorcererAI;
+class SwipeControl;
+
+/// The hall's controller: it brings in the pets, the princess and the knight, follows the view and stages the raids.
+class PrincessMainMenuManager : public Component {
+public:
+    static inline Ref<PrincessMainMenuManager> instance;
+
+    struct Parts {
+        Ref<Node> MainPlace;  ///< parent of every pet and actor
+        std::vector<Ref<HallArea>> AreaHall;
+        Ref<SwipeControl> SC;
+        Ref<HallHud> hud;
+        Ref<RaidAlarm> alarm;
+        Ref<SoundSource> bgmMain;
+    };
+    explicit PrincessMainMenuManager(Parts parts);
+
+    /// The living pets.
+    std::vector<Ref<PetBehaviourScript>> ListAvaiablePet;
+    /// While it is set, the hall takes no taps and no swipes.
+    bool OpenUI = false;
+    bool SorcererAvaiable = false;  ///< a raid is on
+    bool SorcererAwakened = false;  ///< its sorcerer has been weakened
+    Signal<SorcererAI&> CekEnemy;
+    Signal<> EnemyDefeated;
+
+    /// Starts or ends a raid.
+    void TriggerSorcerer(bool Alive) { Alive ? startRaid() : endRaid(); }
+    /// Spends one weakening on this raid.
+    void SorcererWeak();
+    /// Adds up and shows the score that the record itself keeps.
+    void printScorePlayer();
+
+private:
+    void start() override;
+    void update() override;
+
+    Node& create(const std::string& key, Vec3 position);
+    void createSorcerer();
+    void createPets();
+    void placeBounds();
+    void followView();
+    void startRaidTimer();
+    void startRaid();
+    void endRaid();
+    void puffAtSorcerer();
+
+    Parts parts_;
+    std::string MainTheme;
+    Ref<HallArea> ViewedArea;
+    Ref<SorcererAI> Sorcerer;
+    Ref<Particles> EffekSorcererMasuk;
+    RoutineHandle raidTimer_;
+};
+
+inline PrincessMainMenuManager& hallController() { return *PrincessMainMenuManager::instance; }
+
+}  // namespace rz::castle

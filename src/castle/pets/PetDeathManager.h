@@ -1,0 +1,27 @@
+#pragma once
+
+#include <deque>
+
+#include "castle/hall/PopupQueue.h"
+#include "widgets/Popup.h"
+
+namespace rz::castle {
+
+/// Tells of the pets that have died, one notice at a time.
+class PetDeathManager : public Component {
+public:
+    explicit PetDeathManager(PopupQueue& popups);
+
+    /// Oldest first.
+    std::deque<int> listPetDeathID;
+
+    /// Shows the first notice, unless one is showing.
+    void PetDeathNotificatoin();
+    void ClosePopupPetDied();
+
+private:
+    Ref<Notice> PetDeathPopUp;
+    bool opened = false;
+};
+
+}  // namespace rz::castle

@@ -1,0 +1,55 @@
+#include "castle/pets/PetEvoNotifiction.h"
+
+#include "castle/CastleScenes.h"
+#include "castle/CastleVisit.h"
+#include "castle/cast/Cast.h"
+#include "castle/store/PetExperience.h"
+#include "castle/store/PrincessSaveManager.h"
+#include "engine/scene/Scenes.h"
+#include "widgets/Celebration.h"
+
+namespace rz::castle {
+namespace {
+
+/// Hands the first pet that is ready over to the evolution scene.
+const DetailPetInfo* selectReadyPet() {
+    for (const DetailPetInfo& pet : store().PSD->ListDetailPet) {
+        if (!pet.PetExist || pet.PetState != DetailPetInfo::child || pet.PetLVL < adultLevel) continue;
+        visit().SelectedEvolvePet = pet.PetID;
+        return &pet;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PetEvoNotifiction::PetEvoNotifiction(PopupQueue& popups, SceneTransitionAnimate& curtains)
+    : PetEvolvePopUp(addNotice(popups, "PetEvolvePopUp", "Kabar Gembira!", {}, "")) {
+    addTwinkle(PetEvolvePopUp->panel(), at(Anchor::Top, {0, -50}, {420, 150}));
+    PetEvolvePopUp->addChoice({"Ubah", "prop/sparkles"}, [&curtains] { curtains.leaveFor(scene::evolution.name, 0.6f); });
+    PetEvolvePopUp->addCloseButton([] { visit().evolutionPutOff = true; });
+}
+
+void PetEvoNotifiction::CheckPettoEvolve() {
+    const DetailPetInfo* pet = selectReadyPet();
+    if (!pet) return;
+    PetEvolvePopUp->picture->picture = Character::pet(pet->PetID).portrait(Character::Mood::Happy);
+    PetEvolvePopUp->text->setText("{0} Sudah Siap Untuk Berubah \nAyo Ubah {0} menjadi Dewasa", pet->PetName);
+    PopupQueue::instance->showInTurn(*PetEvolvePopUp);
+}
+
+void NotifEvolution::CekPetCanEvolution() {
+    const DetailPetInfo* pet = selectReadyPet();
+    if (!pet) return;
+    log::info("pet yang berubah = {}", pet->PetID);
+    scenes().load(scene::evolution.name);
+}
+
+void addEvolutionCheck(Node& scene, PopupQueue& popups, SceneTransitionAnimate& curtains) {
+    if (std::exchange(visit().evolutionPutOff, false))
+        scene.make<NotifEvolution>("EvolutionCheck");
+    else
+        scene.make<PetEvoNotifiction>("EvolutionCheck", popups, curtains);
+}
+
+}  // namespace rz::castle

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "castle/pets/NeedBars.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PictureBox.h"
+
+namespace rz::castle {
+
+/// What a pet has on its mind. The first three are its needs, in their order.
+enum class PetIcon { Hunger, Hygiene, Happiness, Present, Question };
+
+/// Everything that floats over a hall pet's head.
+class PetSigns : public Component {
+public:
+    PetSigns();
+
+    Ref<Widget> StatsSlider;
+    Ref<NeedBars> needBars;
+    Ref<Bar> ExpSlider, HealthSlider;
+
+    /// The bubble with that icon in it, or no bubble.
+    void showBubble(std::optional<PetIcon> icon);
+    /// `seedKind` is a place in the record's list of seeds.
+    void showGift(int seedKind, int amount);
+
+private:
+    void addBars();
+    void addBubble();
+    void addGift();
+
+    Ref<Node> PetEmoji;
+    Ref<Widget> GiftIcon;
+    Ref<PictureBox> icon_, giftPicture_;
+    Ref<Label> giftAmount_;
+    std::optional<PetIcon> shown_;
+};
+
+}  // namespace rz::castle
