@@ -23,7 +23,8 @@ constexpr int giftPet = LumoraCastlePlayerData::giftPet;
 }  // namespace
 
 ChoseCharacterManager::ChoseCharacterManager(SceneTransitionAnimate& curtains) : TransitionPanel(curtains) {
-    StoryScene = add<StorySlides>("StoryScene", fill(), [this] { SkipStory(); }, [this] { openChoosePrincess(); });
+    StoryScene = add<StorySlides>(
+        "StoryScene", fill(), [this] { SkipStory(); }, [this] { openChoosePrincess(); });
     addChoicePanel();
     addBackButton(*this, [&curtains] { curtains.leaveFor("Register", Transition::duration); });
     addLoadingView();

@@ -37,7 +37,8 @@ void LoadingManager::addQuoteCard() {
     QuoteExplain = addLabel(card, band(Anchor::Top, -118, 190, 44), "", inkText(28));
     addButton(card, at(Anchor::Bottom, {0, -34}, {270, 76}), {"Tips Lain", "prop/light-bulb", theme().secondary},
               [this] { ChangeQuote(); });
-    sway(addPicture(card, at(Anchor::TopLeft, {-110, 90}, {190, 190}), Character::fairy().portrait(Character::Mood::Wave)),
+    sway(addPicture(card, at(Anchor::TopLeft, {-110, 90}, {190, 190}),
+                    Character::fairy().portrait(Character::Mood::Wave)),
          {.bob = 8, .rock = 3});
 }
 
@@ -53,9 +54,9 @@ void LoadingManager::addProgress() {
     pet.set(PetActivity::Walk);
     walker_ = walker;
 
-    NextButton = sway(addButton(*this, at(Anchor::Bottom, {410, 32}, {270, 94}), {"Next", "ui/icon/next"},
-                                [this] { ChangeScene(); }),
-                      {.pulse = 0.03f, .period = 1});
+    NextButton = sway(
+        addButton(*this, at(Anchor::Bottom, {410, 32}, {270, 94}), {"Next", "ui/icon/next"}, [this] { ChangeScene(); }),
+        {.pulse = 0.03f, .period = 1});
     NextButton->hide();
 }
 

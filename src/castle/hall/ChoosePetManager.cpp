@@ -27,8 +27,8 @@ ChoosePetManager::ChoosePetManager(SceneTransitionAnimate& curtains) {
     bars_ = stats.add<NeedBars>("Needs", at(Anchor::Bottom, {0, 34}, {370, 162}), Vec2{370, 54}, true);
     ButtonNext = addButton(*this, centered({330, -146}, {300, 92}), {"Main", "ui/icon/play"},
                            [&curtains] { curtains.ChangeScene(); });
-    PetWarning = addLabel(*this, centered({}, {760, 160}), "Kamu belum punya pet.\nAyo scan kartu pet dulu!",
-                          outlinedText(44));
+    PetWarning =
+        addLabel(*this, centered({}, {760, 160}), "Kamu belum punya pet.\nAyo scan kartu pet dulu!", outlinedText(44));
 
     Grid& row = addGrid(*this, at(Anchor::Bottom, {0, 18}, {}), Grid::oneRow, {118, 124}, {16, 0});
     for (int id = 0; id < LumoraCastlePlayerData::petCount; ++id) {

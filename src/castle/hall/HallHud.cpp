@@ -33,15 +33,15 @@ HallHud::HallHud(SwipeControl& view, Widget& options)
     for (int area = 0; area < hall::areaCount; ++area)
         dots_.emplace_back(addPlate(dots, {}, {.border = theme().ink, .borderWidth = 3}));
 
-    addBackButton(*this, [] { PrincessSceneManager::instance->openPopUpChange(); });
+    addBackButton(*this, [] { PrincessSceneManager::instance->openPopUpChange(); }).icon->picture = "ui/icon/home";
     addIconButton(*this, "Pengaturan", at(Anchor::TopRight, {-24, -20}, {84, 90}), "prop/gear", theme().secondary,
                   [&options] { options.show(); });
     addIconButton(*this, "StatusPet", at(Anchor::TopRight, {-122, -20}, {84, 90}), "prop/paw-prints", theme().paper,
                   [] { PrincessSceneManager::instance->openActivePetPanel(); });
 
-    WeakenedSorcererButton = addButton(*this, at(Anchor::TopRight, {-24, -212}, {276, 92}),
-                                       {"WeakSorcerer", "prop/crystal-ball", theme().secondary},
-                                       [] { hallController().SorcererWeak(); });
+    WeakenedSorcererButton =
+        addButton(*this, at(Anchor::TopRight, {-24, -212}, {276, 92}),
+                  {"WeakSorcerer", "prop/crystal-ball", theme().secondary}, [] { hallController().SorcererWeak(); });
     WeakenedSorcererButton->label->style = outlinedText(26);
     sway(*WeakenedSorcererButton, {.pulse = 0.04f, .period = 0.8f}).hide();
     APM->hide();

@@ -65,7 +65,8 @@ void HallNews::showWinners() {
 }
 
 void HallNews::checkMarkerLumoraList() {
-    run(upload(backend::castleMarkers(scannedIds(store().PSD->listMQ, &MarkerQuota::MarkerID, &MarkerQuota::MarkerQuot))));
+    run(upload(
+        backend::castleMarkers(scannedIds(store().PSD->listMQ, &MarkerQuota::MarkerID, &MarkerQuota::MarkerQuot))));
 }
 
 void HallNews::checkPackaginglist() {

@@ -38,7 +38,8 @@ void addCamera(Node& view, PrincessSceneManager& panels) {
     camera.orthoSize = screen().smallestCanvas().y / 2 / hall::pixelsPerUnit;
     camera.background = palette::plum;
     // Every other panel hides the hall, which then need not be drawn.
-    panels.panelShown.connect(camera, [&camera](int panel) { camera.layers = panel == int(HallPanel::Main) ? ~0u : 0; });
+    panels.panelShown.connect(camera,
+                              [&camera](int panel) { camera.layers = panel == int(HallPanel::Main) ? ~0u : 0; });
 }
 
 Notice& addPhaseNotice(PopupQueue& popups) {
@@ -90,8 +91,8 @@ void buildHallScene(Node& scene) {
 
     const auto areas = HallArea::addAll(scene);
     scene.find("AreaKitchen")->make<PrincessKitchenManager>("AreaMakan");
-    view.add<PrincessMainMenuManager>(PrincessMainMenuManager::Parts{
-        scene.addChild("PlayArea"), areas, stops, hud, alarm, addSceneMusic(scene, "")});
+    view.add<PrincessMainMenuManager>(
+        PrincessMainMenuManager::Parts{scene.addChild("PlayArea"), areas, stops, hud, alarm, addSceneMusic(scene, "")});
     scene.make<PrincessParentQuiz>("ParentQuiz", popups);
     scene.make<PetDeathManager>("DeathNotices", popups);
 

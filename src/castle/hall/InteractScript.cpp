@@ -20,7 +20,8 @@ namespace {
 constexpr float tapDamage = 10;
 
 Collider2D* tappableAt(Vec2 screenPoint) {
-    return physics2D().at(Camera::main()->toWorld(screenPoint), Layers::of(hall::layer::tappable, hall::layer::sorcerer));
+    return physics2D().at(Camera::main()->toWorld(screenPoint),
+                          Layers::of(hall::layer::tappable, hall::layer::sorcerer));
 }
 
 bool needsAPet(int door) {

@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* SorcererTheme = "castle/music/raid";
 /// Within the area in view, so that the pets are there to greet the child.
-constexpr std::array PetSpawnPoints{-5.8f, -2.1f, 2.3f, 5.6f};
+constexpr std::array PetSpawnPoints{-5.4f, -2.7f, 0.2f, 3.5f};
 
 /// A step in front of `spot`, and up to `reach` whole units to either side.
 Vec3 near(Vec3 spot, int reach) { return spot + Vec3(rng().between(-reach, reach), 0, -2); }

@@ -67,11 +67,13 @@ void PetBehaviourScript::InitializePetVisual() {
     const Build build = record().PetState == DetailPetInfo::adult ? adultBuild : childBuild;
     // Every pet has a lane of its own, so that two that meet pass in front of each other.
     const Vec3 lane = Vec3(0, 0.2f, 0) + Vec3(0, -0.06f, -3) * float(petID);
-    PW->Visual = hall::addStand(node(), lane, build.scale).make<Figure>("Figure", Character::pet(petID, record().PetState));
+    PW->Visual =
+        hall::addStand(node(), lane, build.scale).make<Figure>("Figure", Character::pet(petID, record().PetState));
     PW->Visual->node().add<AnimationTrigger>(PW->Visual->animator());
     Stats->node().localPosition = {0, build.signHeight + lane.y, hall::inFront - float(petID) * 0.1f};
 
-    auto& cage = node().make<Sprite>("CapturedEffect", "castle/hall/cage", build.signHeight * 1.25f, hall::order::effect);
+    auto& cage =
+        node().make<Sprite>("CapturedEffect", "castle/hall/cage", build.signHeight * 1.25f, hall::order::effect);
     cage.node().localPosition = {0, build.signHeight * 0.47f + lane.y, hall::inFront};
     CapturedEffect = sway(cage, {.rock = 6, .pulse = 0.04f, .period = 1.1f}).node();
     CapturedEffect->setActive(false);

@@ -21,7 +21,8 @@ void PetDeathManager::PetDeathNotificatoin() {
     if (opened || listPetDeathID.empty()) return;
     const int id = listPetDeathID.front();
     PetDeathPopUp->picture->picture = Character::pet(id).portrait(Character::Mood::Sad);
-    PetDeathPopUp->text->setText("{0} Telah Mati \nAyo Scan Marker lagi untuk menghidupkan {0} Kembali", petKinds.at(id));
+    PetDeathPopUp->text->setText("{0} Telah Mati \nAyo Scan Marker lagi untuk menghidupkan {0} Kembali",
+                                 petKinds.at(id));
     opened = true;
     PopupQueue::instance->showInTurn(*PetDeathPopUp);
     playSound("sound/lose");

@@ -26,7 +26,8 @@ const DetailPetInfo* selectReadyPet() {
 PetEvoNotifiction::PetEvoNotifiction(PopupQueue& popups, SceneTransitionAnimate& curtains)
     : PetEvolvePopUp(addNotice(popups, "PetEvolvePopUp", "Kabar Gembira!", {}, "")) {
     addTwinkle(PetEvolvePopUp->panel(), at(Anchor::Top, {0, -50}, {420, 150}));
-    PetEvolvePopUp->addChoice({"Ubah", "prop/sparkles"}, [&curtains] { curtains.leaveFor(scene::evolution.name, 0.6f); });
+    PetEvolvePopUp->addChoice({"Ubah", "prop/sparkles"},
+                              [&curtains] { curtains.leaveFor(scene::evolution.name, 0.6f); });
     PetEvolvePopUp->addCloseButton([] { visit().evolutionPutOff = true; });
 }
 

@@ -51,9 +51,10 @@ PetEvolutionManager::PetEvolutionManager(SceneTransitionAnimate& curtains) {
 
 Routine PetEvolutionManager::PetShinka() {
     const int selectedEvo = visit().SelectedEvolvePet;
-    auto& petForShinka = _Assetbundle::Instance
-                             ->Instantiate("ListPetforEvo", {}, turnAbout(axis::up, 0), view_->stage(), GameType::LumoraCastle)
-                             .get<PetFigures>();
+    auto& petForShinka =
+        _Assetbundle::Instance
+            ->Instantiate("ListPetforEvo", {}, turnAbout(axis::up, 0), view_->stage(), GameType::LumoraCastle)
+            .get<PetFigures>();
     Figure& child = petForShinka.show(selectedEvo, DetailPetInfo::child);
     caption_->setText("Pet Kamu akan Menjadi Dewasa");
     co_await seconds(4);

@@ -12,7 +12,8 @@ namespace rz::castle {
 namespace {
 
 Widget& addPointer(Widget& alarm, Anchor side, float outward, PictureRef hand) {
-    return sway(addPicture(alarm, at(side, {outward * 100, 0}, {80, 80}), std::move(hand)), {.drift = 10, .period = 0.35f});
+    return sway(addPicture(alarm, at(side, {outward * 100, 0}, {80, 80}), std::move(hand)),
+                {.drift = 10, .period = 0.35f});
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ RaidAlarm::RaidAlarm()
       text_(addLabel(*this, fill({56, 8}, {38, 4}), "", outlinedText(30).onOneLine())),
       left_(addPointer(*this, Anchor::Left, -1, "prop/backhand-index-pointing-left")),
       right_(addPointer(*this, Anchor::Right, 1, "prop/backhand-index-pointing-right")) {
-    sway(addPicture(*this, at(Anchor::Left, {-4, 10}, {96, 96}), Character::sorcerer().avatar()), {.rock = 8, .period = 0.8f});
+    sway(addPicture(*this, at(Anchor::Left, {-4, 10}, {96, 96}), Character::sorcerer().avatar()),
+         {.rock = 8, .period = 0.8f});
     sway(*this, {.pulse = 0.02f, .period = 0.7f}).hide();
 }
 

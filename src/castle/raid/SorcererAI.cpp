@@ -34,9 +34,9 @@ Courtier* boltTarget() {
 
 SorcererAI::SorcererAI()
     : stand_(hall::addStand(node(), {0, 0, -23}, fullSize)),
-      figure_(*_Assetbundle::Instance
-                   ->Instantiate("Sorcerer", {}, turnAbout(axis::up, 0), *stand_, GameType::LumoraCastle)
-                   .findBelow<Figure>()),
+      figure_(
+          *_Assetbundle::Instance->Instantiate("Sorcerer", {}, turnAbout(axis::up, 0), *stand_, GameType::LumoraCastle)
+               .findBelow<Figure>()),
       HealthSlider(addHealthBar(node(), 4.9f, palette::red)),
       VFXGetHit(hall::addEffect(node(), "VFXGetHit", {}, hall::starBurst())) {
     // In front of the pets and their bubbles, which would otherwise take the taps meant for him.
