@@ -18,3 +18,14 @@ function(link_packages target)
         target_link_libraries(${target} PRIVATE PkgConfig::${package})
     endforeach()
 endfunction()
+
+# link_opencv(TARGET MODULES...): Debian's pkg-config file for OpenCV comes only with all of its modules, so the few that
+# we use are found by hand.
+function(link_opencv target)
+    find_path(OPENCV_HEADERS opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
+    target_include_directories(${target} SYSTEM PRIVATE ${OPENCV_HEADERS})
+    foreach(module ${ARGN})
+        find_library(OPENCV_${module} opencv_${module} REQUIRED)
+        target_link_libraries(${target} PRIVATE ${OPENCV_${module}})
+    endforeach()
+endfunction()

@@ -1,6 +1,7 @@
 #include "bake/Bakers.h"
 
 #include "bake/Oven.h"
+#include "bake/card/CardBaker.h"
 #include "bake/model/ModelBaker.h"
 #include "bake/picture/PictureBaker.h"
 #include "bake/picture/Props.h"
@@ -20,7 +21,7 @@ std::vector<Baker> allBakers() {
         {".tune", {"tools/bake/sound"}, bakeTune},  {".effects", {"tools/bake/sound"}, bakeEffects},
         {".font", {"tools/bake/table"}, bakeFont},  {".html", {"tools/bake/table"}, bakePage},
         {".track.json", trackCode(), bakeTrack},    {".model.json", modelCode(), bakeModel},
-        {".json", {"tools/bake/table"}, bakeTable},
+        {".json", {"tools/bake/table"}, bakeTable}, {".card", cardCode(), bakeCard},
     };
 }
 
@@ -29,6 +30,7 @@ std::vector<std::string> findSources(const Path& project) {
     for (const std::string& file : filesUnder(project / "content"))
         if (contains(file, "/") && !contains("/" + file, "/parts/")) sources.push_back(file);
     for (const std::string& prop : propsNamedIn(project)) sources.push_back(prop + ".prop");
+    std::ranges::move(cardSources(project / "content"), std::back_inserter(sources));
     return sources;
 }
 

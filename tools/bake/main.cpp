@@ -2,6 +2,7 @@
 
 #include "bake/Bakers.h"
 #include "bake/Oven.h"
+#include "bake/print/Prints.h"
 
 int main(int argc, char** argv) {
     using namespace rz;
@@ -21,10 +22,13 @@ int main(int argc, char** argv) {
         bake::Oven oven(project, cache.empty() ? output / "bake-cache" : cache, bake::allBakers());
         auto sources = bake::findSources(project);
         std::erase_if(sources, [&](const std::string& source) { return !source.starts_with(preview); });
-        if (preview.empty())
-            bake::writePacks(output / "content", oven.bakeAll(sources));
-        else
-            bake::writePictures(output / "preview", oven.bakeAll(sources));
+        auto entries = oven.bakeAll(sources);
+        if (preview.empty()) {
+            bake::writePrints(output / "cards", entries);
+            bake::writePacks(output / "content", std::move(entries));
+        } else {
+            bake::writePictures(output / "preview", entries);
+        }
         fmt::print("Baked {} of {} sources.\n", oven.bakedCount(), sources.size());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
