@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace rz::study {
+
+void buildStudyScene(Node& scene);
+
+}  // namespace rz::study
