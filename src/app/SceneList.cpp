@@ -9,6 +9,9 @@
 #include "castle/hall/HallScene.h"
 #include "castle/pets/PetEvolutionManager.h"
 #include "engine/scene/Scenes.h"
+#include "minigames/bath/BathScene.h"
+#include "minigames/runner/RunnerScene.h"
+#include "minigames/study/StudyScene.h"
 #include "racing_ui/hub/Hub.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
@@ -34,6 +37,10 @@ void addCastleHall() {
 
 void addPetMinigames() {
     // Build numbers 4 to 6.
+    using namespace castle;
+    scenes().add({scene::runner.number, scene::runner.name, runner::buildRunnerScene});
+    scenes().add({scene::bath.number, scene::bath.name, bath::buildBathScene});
+    scenes().add({scene::study.number, scene::study.name, study::buildStudyScene});
 }
 
 void addFarmAndKitchen() {

@@ -19,10 +19,22 @@ constexpr ToolLook looks[]{{"prop/soap", "Sabunan"}, {"prop/sponge", "Spongean"}
 
 ParticleStyle sprayOf(BathProperty tool) {
     if (tool != BathProperty::Shower)
-        return {.picture = "castle/bath/bubble", .rate = 16, .lifetime = {0.8f, 1.5f}, .size = {16, 44},
-                .speed = {30, 110}, .spread = 80, .area = {60, 40, 0}};
-    return {.picture = "prop/droplet", .rate = 40, .lifetime = {0.4f, 0.6f}, .size = {12, 22}, .speed = {160, 260},
-            .direction = -axis::up, .spread = 22, .area = {50, 0, 0}, .gravity = {0, -600, 0}};
+        return {.picture = "castle/bath/bubble",
+                .rate = 16,
+                .lifetime = {0.8f, 1.5f},
+                .size = {16, 44},
+                .speed = {30, 110},
+                .spread = 80,
+                .area = {60, 40, 0}};
+    return {.picture = "prop/droplet",
+            .rate = 40,
+            .lifetime = {0.4f, 0.6f},
+            .size = {12, 22},
+            .speed = {160, 260},
+            .direction = -axis::up,
+            .spread = 22,
+            .area = {50, 0, 0},
+            .gravity = {0, -600, 0}};
 }
 
 }  // namespace

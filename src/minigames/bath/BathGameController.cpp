@@ -18,7 +18,8 @@ struct Wash {
     const char *name, *sound;
     float hygiene;
 };
-constexpr Wash washes[]{{"Sabun", "sound/bubbles", 0.3f}, {"Sponge", "sound/scrub", 0.6f}, {"Shower", "sound/splash", 1}};
+constexpr Wash washes[]{
+    {"Sabun", "sound/bubbles", 0.3f}, {"Sponge", "sound/scrub", 0.6f}, {"Shower", "sound/splash", 1}};
 
 }  // namespace
 

@@ -33,9 +33,14 @@ BathSlice::BathSlice(const BathRules& rules, Camera& camera) : rules_(rules), ca
     bladeTrail = tip.add<Trail>(TrailStyle{.width = 1.1f, .lifetime = 0.32f});
     core_ = tip.add<Trail>(TrailStyle{.width = 0.4f, .lifetime = 0.26f});
     glitter_ = tip.add<Particles>(ParticleStyle{.rate = 50, .size = {0.4f, 0.9f}, .growth = 0.2f, .spin = 120}, false);
-    VFXSlash = tip.addChild("VFXSlash").add<Particles>(
-        ParticleStyle{.picture = "fx/ring", .burst = 1, .lifetime = {0.3f, 0.3f}, .size = {2, 2}, .growth = 2.4f, .speed = {}},
-        false);
+    VFXSlash = tip.addChild("VFXSlash")
+                   .add<Particles>(ParticleStyle{.picture = "fx/ring",
+                                                 .burst = 1,
+                                                 .lifetime = {0.3f, 0.3f},
+                                                 .size = {2, 2},
+                                                 .growth = 2.4f,
+                                                 .speed = {}},
+                                   false);
     wand_ = tip.addChild("wand").add<Sprite>(PictureRef(), 2.8f, drawingOrder + 2);
     wand_->pivot = {0.38f, 0.64f};
     bladeTrail->order = drawingOrder;

@@ -87,20 +87,32 @@ void Bathroom::addTub() {
 
 void Bathroom::addFoam() {
     // From the belly up to a cap, as x, y and width.
-    constexpr Vec3 tufts[]{{-1.3f, -2.7f, 2.2f}, {1.2f, -2.5f, 2.4f}, {0, -2, 1.7f},     {-2.4f, -1.6f, 1.7f},
+    constexpr Vec3 tufts[]{{-1.3f, -2.7f, 2.2f}, {1.2f, -2.5f, 2.4f}, {0, -2, 1.7f},      {-2.4f, -1.6f, 1.7f},
                            {2.5f, -1.4f, 1.6f},  {-1.7f, 2.2f, 2.2f}, {1.6f, 2.4f, 2.4f}, {0, 2.9f, 2.8f}};
     for (const Vec3& tuft : tufts) {
         Node& place = node().addChild("foam", Vec3(tuft.x, tuft.y, 0) + inFront);
-        foam_.emplace_back(sway(place.addChild("tuft").add<Sprite>("castle/bath/foam", tuft.z), {.rock = 5, .pulse = 0.05f}));
+        foam_.emplace_back(
+            sway(place.addChild("tuft").add<Sprite>("castle/bath/foam", tuft.z), {.rock = 5, .pulse = 0.05f}));
     }
     suds_ = addEmitter(node(), {0, -1.5f, 0}, bubbles(0, {6, 3, 0}));
     shower_ = addEmitter(node(), {0, 6.5f, 0},
-                         {.picture = "prop/droplet", .rate = 70, .lifetime = {0.6f, 0.75f}, .size = {0.3f, 0.6f},
-                          .speed = {6, 8}, .direction = -axis::up, .spread = 22, .area = {3, 0, 0},
+                         {.picture = "prop/droplet",
+                          .rate = 70,
+                          .lifetime = {0.6f, 0.75f},
+                          .size = {0.3f, 0.6f},
+                          .speed = {6, 8},
+                          .direction = -axis::up,
+                          .spread = 22,
+                          .area = {3, 0, 0},
                           .gravity = {0, -18, 0}});
     shine_ = addEmitter(node(), {0, 0.5f, 0},
-                        {.colors = {white, rgb(0xfff0a8)}, .lifetime = {0.8f, 1.8f}, .size = {0.7f, 1.7f},
-                         .growth = 0.3f, .speed = {0.3f, 1.2f}, .area = {7, 6, 0}, .spin = 60});
+                        {.colors = {white, rgb(0xfff0a8)},
+                         .lifetime = {0.8f, 1.8f},
+                         .size = {0.7f, 1.7f},
+                         .growth = 0.3f,
+                         .speed = {0.3f, 1.2f},
+                         .area = {7, 6, 0},
+                         .spin = 60});
 }
 
 void Bathroom::seat(castle::Figure& pet, int petState) {

@@ -15,7 +15,8 @@ BladeRack::BladeRack(const BathRules& rules, const std::function<void(int)>& onC
         const Layout place = centered({0, pitch * float(typeCount / 2 - type)}, buttonSize);
 
         Widget& mark = addGroup("mark", place);
-        addPlate(mark, fill({-46, -7}, {-39, 0}), {.color = white, .corner = 34, .border = palette::gold, .borderWidth = 5});
+        addPlate(mark, fill({-46, -7}, {-39, 0}),
+                 {.color = white, .corner = 34, .border = palette::gold, .borderWidth = 5});
         sway(addPicture(mark, centered({-86, 0}, {74, 74}), kind.picture), {.rock = 8, .period = 1.2f});
         mark.hide();
         marks_.emplace_back(mark);

@@ -31,7 +31,8 @@ void AddCards::AddCard(int cards) {
     const float zoom = std::min({room.x, room.y, largestZoom});
     for (int i = 0; i < cards; ++i) {
         const Vec2 slot = Vec2(i / board.perLine, i % board.perLine) - (grid - 1.f) / 2.f;
-        const Layout place = centered(Vec2(slot.x, -slot.y) * board.cell * zoom, Card::fullSize * board.cardScale * zoom);
+        const Layout place =
+            centered(Vec2(slot.x, -slot.y) * board.cell * zoom, Card::fullSize * board.cardScale * zoom);
         Card& card = puzzleField->add<Card>(std::to_string(i), place, rules_.BGImageName);
         card.run(flyIn(card, 0.2f * float(i) / float(cards)));
         listGOKartu.emplace_back(card);

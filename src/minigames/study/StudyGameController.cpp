@@ -55,7 +55,8 @@ Routine StudyGameController::runClock() {
     GameStart = false;
     playSound("sound/time-up");
     addPicture(*result->details, centered({-150, 0}, {84, 84}), "prop/books");
-    addLabel(*result->details, centered({50, 0}, {300, 90}), fmt::format("{} pasang kartu ditemukan", pairsFound_), inkText(30));
+    addLabel(*result->details, centered({50, 0}, {300, 90}), fmt::format("{} pasang kartu ditemukan", pairsFound_),
+             inkText(30));
     recordResult(float(PlayerScore), std::to_string(PlayerScore));
     showResult();
 }

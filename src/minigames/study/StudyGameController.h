@@ -15,8 +15,8 @@ public:
     StudyGameController();
 
     const StudyRules rules;
-    int StateGame = 4;                     ///< cards on the board
-    std::vector<std::string> gamePuzzles;  ///< each card's picture
+    int StateGame = 4;                                        ///< cards on the board
+    std::vector<std::string> gamePuzzles;                     ///< each card's picture
     std::vector<std::string> ListCleanPuzzle, correctAnswer;  ///< the pictures still hidden, and those found
     std::optional<int> SpecialCard;                           ///< a match with it counts double
     int PlayerScore = 0;

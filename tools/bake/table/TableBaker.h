@@ -10,7 +10,7 @@ void bakeTable(Job& job);
 /// A .font source holds the path of a typeface in the pinned art packages.
 void bakeFont(Job& job);
 
-/// A web page of the stand-in host goes into its pack as it is.
+/// A web page of the stand-in host, or a gesture template, goes into its pack as it is.
 void bakePage(Job& job);
 
 }  // namespace rz::bake

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Node.h"
+
+namespace rz::runner {
+
+/// How loud the child is. Without a microphone, W stands for talking and Space for a shout.
+class VoiceControl : public Component {
+public:
+    /// The pet runs from the first of these loudnesses, and jumps above the second.
+    static constexpr int runLoudness = 8, jumpLoudness = 10, shoutLoudness = 20;
+
+    /// 0 for silence, 100 for a full-scale peak.
+    int MicLoudness = 0;
+
+    /// 100 times the largest square, halves going to the even number.
+    static int loudnessOf(std::span<const float> samples);
+    void StopMicrophone();
+
+private:
+    void awake() override;
+    void onEnable() override { startMicrophone(); }
+    void onDisable() override { StopMicrophone(); }
+    void update() override;
+    void startMicrophone();
+};
+
+}  // namespace rz::runner
