@@ -26,7 +26,13 @@ void Plate::draw(const Brush& brush) {
     if (style.lip > 0)
         layer(round_, rect(), corner, shadeOf(style.borderWidth > 0 ? style.border : style.color), covered);
     if (style.borderWidth > 0) layer(round_, body, corner, style.border, covered);
-    layer(round_, face, corner - style.borderWidth, style.color);
+    // Plain colour is far cheaper than a picture, which pays for a second draw once the middle is large.
+    constexpr float largeMiddle = 120 * 120;
+    const float faceCorner = std::max(corner - style.borderWidth, 1.f);
+    const Rect middle{face.min + faceCorner, face.max - faceCorner};
+    const bool plainMiddle = !middle.empty() && middle.size().x * middle.size().y > largeMiddle;
+    layer(round_, face, faceCorner, style.color, plainMiddle);
+    if (plainMiddle) brush.painter.quad(nullptr, toClip, middle, brush.paint(style.color));
     if (style.gloss) {
         const Vec2 inset{std::max(corner * 0.42f, 6.f), std::min(face.size().y * 0.08f, 7.f)};
         const Rect shine{{face.min.x + inset.x, face.max.y - inset.y - std::min(face.size().y * 0.38f, 44.f)},

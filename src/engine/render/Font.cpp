@@ -127,9 +127,9 @@ IVec2 Font::reserve(Painter& painter, IVec2 size) {
     return std::exchange(cursor_, cursor_ + IVec2(size.x, 0));
 }
 
-bool Font::bindForPainting() const {
+Texture::Facts Font::bindForPainting() const {
     glBindTexture(GL_TEXTURE_2D, texture_);
-    return false;
+    return {IVec2(atlasSide)};
 }
 
 }  // namespace rz

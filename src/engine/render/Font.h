@@ -38,7 +38,7 @@ private:
     Face& face() const;
     const Glyph& glyph(Painter& painter, char32_t character, int pixels, bool outline);
     IVec2 reserve(Painter& painter, IVec2 size);
-    bool bindForPainting() const override;
+    Facts bindForPainting() const override;
 
     mutable std::unique_ptr<Face> face_;
     std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;

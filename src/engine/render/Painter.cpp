@@ -15,30 +15,58 @@ out vec2 uv;
 out vec4 color;
 void main() { gl_Position = position; uv = cornerUv; color = cornerColor; })";
 
-constexpr std::string_view colorShader = R"(
-uniform highp sampler2D picture;
-in vec2 uv;
-in vec4 color;
-out vec4 result;
-void main() { result = texture(picture, uv) * color; })";
-
-constexpr std::string_view greyShader = R"(
+constexpr std::string_view fragmentShader = R"(
 uniform highp sampler2D picture;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
 void main() {
-    vec4 tinted = texture(picture, uv) * color;
-    result = vec4(mix(vec3(dot(tinted.rgb, vec3(0.3, 0.55, 0.15))), vec3(0.66, 0.64, 0.74) * tinted.a, 0.4), tinted.a);
+    result = color;
+#if TEXTURED
+    result *= texture(picture, uv);
+#endif
+#if GREY
+    result.rgb = mix(vec3(dot(result.rgb, vec3(0.3, 0.55, 0.15))), vec3(0.66, 0.64, 0.74) * result.a, 0.4);
+#endif
 })";
 
-const Shader& shaderFor(bool grey) {
-    if (grey) {
-        static const Shader shader(vertexShader, greyShader);
-        return shader;
+// On a software renderer a filtered texel costs six times as much as a plain colour, and twice an unfiltered one.
+const Shader& shaderFor(bool textured, bool grey) {
+    static std::optional<Shader> shaders[2][2];
+    auto& shader = shaders[textured][grey];
+    if (!shader)
+        shader.emplace(vertexShader,
+                       fmt::format("#define TEXTURED {:d}\n#define GREY {:d}\n{}", textured, grey, fragmentShader));
+    return *shader;
+}
+
+GLuint unfilteredSampler() {
+    static const GLuint sampler = [] {
+        GLuint made = 0;
+        glGenSamplers(1, &made);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glSamplerParameteri(made, filter, GL_NEAREST);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(made, wrap, GL_CLAMP_TO_EDGE);
+        return made;
+    }();
+    return sampler;
+}
+
+/// Whether every triangle is large, upright and shows one texel a pixel, as a backdrop does at the usual size.
+bool needsNoFilter(const auto& vertices, Vec2 texels, Vec2 viewport) {
+    constexpr float leastPixels = 400, slack = 0.5f;
+    for (std::size_t first = 0; first < vertices.size(); first += 3) {
+        float longest = 0;
+        for (const std::size_t other : {first + 1, first + 2}) {
+            const auto &from = vertices[first], &to = vertices[other];
+            const Vec2 onScreen = glm::abs(Vec2(to.position - from.position)) * viewport / 2.f;
+            if (to.position.w != 1 || glm::distance(onScreen, glm::abs(to.uv - from.uv) * texels) > slack) return false;
+            longest = std::max(longest, glm::length(onScreen));
+        }
+        if (longest < leastPixels) return false;
     }
-    static const Shader shader(vertexShader, colorShader);
-    return shader;
+    return true;
 }
 
 /// Premultiplied, which lets additive paint share the blend mode: it is a colour that covers nothing.
@@ -106,9 +134,6 @@ void Painter::flush() {
     if (!vertexArray_) {
         glGenVertexArrays(1, &vertexArray_);
         glGenBuffers(1, &buffer_);
-        Image whitePixel({1, 1});
-        whitePixel.at(0, 0) = {255, 255, 255, 255};
-        plain_ = std::make_unique<Picture>(std::move(whitePixel));
     }
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -121,11 +146,13 @@ void Painter::flush() {
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
-    shaderFor(grey_).use();
+    shaderFor(texture_, grey_).use();
     glActiveTexture(GL_TEXTURE0);
-    const bool opaque = (texture_ ? texture_ : plain_.get())->bindForPainting();
+    const Texture::Facts facts = texture_ ? texture_->bindForPainting() : Texture::Facts{.opaque = true};
+    if (texture_ && needsNoFilter(vertices_, facts.texels, target_.viewport.size()))
+        glBindSampler(0, unfilteredSampler());
     // Without blending, a backdrop costs a software renderer much less.
-    setEnabled(GL_BLEND, translucent_ || !opaque);
+    setEnabled(GL_BLEND, translucent_ || !facts.opaque);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     setEnabled(GL_DEPTH_TEST, target_.hiddenBySolids);
     glDepthFunc(GL_LEQUAL);
@@ -133,6 +160,7 @@ void Painter::flush() {
     glDisable(GL_CULL_FACE);
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));
 
+    glBindSampler(0, 0);
     vertices_.clear();
     translucent_ = false;
 }

@@ -53,7 +53,6 @@ private:
     const Texture* texture_ = nullptr;
     bool grey_ = false, translucent_ = false;
     unsigned vertexArray_ = 0, buffer_ = 0;
-    std::unique_ptr<Picture> plain_;
 };
 
 }  // namespace rz

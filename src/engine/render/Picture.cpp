@@ -32,10 +32,10 @@ void Picture::bind(Wrap wrap) const {
 
 void Picture::upload() const {
     Image image = pixels();
-    opaque_ = true;
+    facts_ = {image.size, true};
     for (Image::Pixel& p : image.pixels) {
         if (p.a == 255) continue;
-        opaque_ = false;
+        facts_.opaque = false;
         for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = (*channel * p.a + 127) / 255;
     }
 

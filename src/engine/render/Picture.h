@@ -27,9 +27,9 @@ public:
     enum class Wrap { Clamp, Repeat };
     /// Binds the texture, whose alpha is premultiplied.
     void bind(Wrap wrap = Wrap::Clamp) const;
-    bool bindForPainting() const override {
+    Facts bindForPainting() const override {
         bind();
-        return opaque_;
+        return facts_;
     }
 
 private:
@@ -41,7 +41,7 @@ private:
     Image image_;
     mutable unsigned texture_ = 0;
     mutable Wrap wrap_ = Wrap::Clamp;
-    mutable bool opaque_ = false;
+    mutable Facts facts_;
 };
 
 /// A shared picture, or none. Wherever one is asked for, its name will do: `sprite.picture = "prop/star"`.

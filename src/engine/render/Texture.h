@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace rz {
 
 /// What a `Painter` can paint with.
 class Texture {
 public:
     virtual ~Texture() = default;
-    /// Binds the texture, and says whether every pixel of it is opaque.
-    virtual bool bindForPainting() const = 0;
+
+    struct Facts {
+        IVec2 texels;
+        bool opaque = false;
+    };
+    virtual Facts bindForPainting() const = 0;
 };
 
 }  // namespace rz
