@@ -13,6 +13,8 @@
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
 #include "racing_ui/hub/Hub.h"
+#include "workshop/racing/JukeboxScene.h"
+#include "workshop/racing/VrumboStoryManager.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
 
@@ -72,6 +74,8 @@ void addKitMenus() {
 
 void addWorkshop() {
     // Build numbers from 100.
+    scenes().add({170, "StoryPicker", workshop::buildStoryPickerScene});
+    scenes().add({171, "Jukebox", workshop::buildJukeboxScene});
     scenes().add({190, "EventWindow", workshop::buildEventWindowScene});
 }
 

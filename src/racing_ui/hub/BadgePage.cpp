@@ -39,7 +39,7 @@ BadgePage::BadgePage(Hub& hub) : Page(hub) {
     Plate& panel = addPlate(*this, centered({230, 30}, {640, 370}), boardPlate());
     tittleBadge = addLabel(panel, band(Anchor::Top, -22, 62, 34), "", {48, palette::gold});
     descBadge = addLabel(panel, band(Anchor::Top, -88, 84, 34), "", {.size = 29});
-    progress_ = panel.add<Bar>("progress", band(Anchor::Top, -186, 44, 50), palette::green);
+    progress_ = addBoardBar(panel, band(Anchor::Top, -186, 44, 50), palette::green);
     progressTxt = panel.add<Label>("progressTxt", band(Anchor::Top, -186, 44), "", outlinedText(30));
     rewardBadge = addPill(panel, at(Anchor::Bottom, {0, 62}, {400, 62}), "prop/coin", "");
     failure_ = addLabel(panel, band(Anchor::Bottom, 18, 36, 24), "Hadiah belum bisa diambil. Coba lagi nanti, ya.",

@@ -21,7 +21,7 @@ Bar& addStat(Grid& rows, const char* icon, const char* caption, Color color) {
     Widget& row = rows.addGroup(caption, {});
     addPicture(row, at(Anchor::Left, {}, {54, 54}), icon);
     addLabel(row, at(Anchor::TopLeft, {68, 0}, {200, 30}), caption, {.size = 23, .align = Anchor::Left});
-    return row.add<Bar>("bar", at(Anchor::BottomRight, {0, 2}, {272, 24}), color);
+    return addBoardBar(row, at(Anchor::BottomRight, {0, 2}, {272, 24}), color);
 }
 
 void showAssists(Label& label, int count) {

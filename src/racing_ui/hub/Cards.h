@@ -4,8 +4,7 @@
 
 namespace rz::racing {
 
-inline constexpr const char *papaPicture = "prop/man-medium-light-skin-tone",
-                            *mamaPicture = "prop/woman-medium-light-skin-tone";
+inline constexpr const char *papaPicture = "prop/man", *mamaPicture = "prop/woman";
 
 /// How a car, a power-up or a special looks wherever the hub shows it.
 struct Card {

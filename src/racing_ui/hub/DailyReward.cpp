@@ -33,7 +33,7 @@ public:
 private:
     void addDay(int day, int daysAhead) {
         const Vec2 place{float(day - 3) * 150, 8};
-        const Color color = daysAhead < 0 ? palette::green : daysAhead == 0 ? palette::gold : palette::blue;
+        const Color color = daysAhead < 0 ? palette::green : daysAhead == 0 ? palette::orange : palette::blue;
         Button& card = panel().add<Button>(fmt::format("day{}", day + 1), centered(place, {136, 216}));
         card.touchable = card.focusable = daysAhead == 0;
         addPlate(card, fill(), cardPlate(color));

@@ -33,13 +33,13 @@ void EraPage::addCard(const Era& era, float x) {
     button.onClick = [this, &era] { ToggleStage(era); };
     card.button = button;
 
-    card.art =
-        addPlate(button, fill(), {.color = era.color, .corner = 44, .lip = 10, .borderWidth = 9, .shadow = true});
-    addPicture(*card.art, at(Anchor::Top, {0, -22}, {386, 330}), "racing/hub/era-" + era.look);
-    addLabel(*card.art, band(Anchor::Bottom, 76, 90), era.title, outlinedText(76));
-    addLabel(*card.art, band(Anchor::Bottom, 32, 46, 20), era.motto, outlinedText(34));
-    card.stars = addPill(*card.art, at(Anchor::TopLeft, {34, -34}, {170, 58}), "prop/star", "");
-    card.lock = sway(button.add<PictureBox>("lock", centered({0, 70}, {180, 180}), "prop/locked"), {.rock = 4});
+    Plate& art = addPlate(button, fill(), {.color = era.color, .corner = 44, .lip = 10, .borderWidth = 9, .shadow = true});
+    addPicture(art, at(Anchor::Top, {0, -22}, {386, 330}), "racing/hub/era-" + era.look);
+    addLabel(art, band(Anchor::Bottom, 76, 90), era.title, outlinedText(76));
+    addLabel(art, band(Anchor::Bottom, 32, 46, 20), era.motto, outlinedText(34));
+    card.stars = addPill(art, at(Anchor::TopLeft, {34, -34}, {170, 58}), "prop/star", "");
+    card.lock = addPlate(button, fill(), {.color = palette::navy.withAlpha(0.5f), .corner = 44});
+    sway(card.lock->add<PictureBox>("lock", centered({0, 70}, {180, 180}), "prop/locked"), {.rock = 4});
 }
 
 void EraPage::opened() {
@@ -49,7 +49,7 @@ void EraPage::opened() {
     }
     const Era* chosen = unlockEarned();
     if (!chosen) chosen = findEra(ChangeScene::namaEra);
-    for (const auto& [era, card] : cards_) card.art->grey = !(store().*era->unlocked);
+    
     ToggleStage(chosen && store().*chosen->unlocked ? *chosen : eras().front());
 }
 
@@ -67,7 +67,8 @@ const Era* EraPage::unlockEarned() {
 }
 
 Routine EraPage::breakLock(Ref<Widget> lock) {
-    co_await tween({0.7f, Ease::In}, [&](float t) { lock->swell = 1 + 0.4f * t + 0.06f * std::sin(t * 40); });
+    Widget& padlock = *lock->node().findBelow<PictureBox>();
+    co_await tween({0.7f, Ease::In}, [&](float t) { padlock.swell = 1 + 0.4f * t + 0.06f * std::sin(t * 40); });
     playSound("sound/unlock");
     sparkle(*lock);
     lock->hide();

@@ -23,7 +23,7 @@ private:
 
     struct EraCard {
         Ref<Button> button;
-        Ref<Widget> art, lock;
+        Ref<Widget> lock;
         Ref<Label> stars;
     };
     std::map<const Era*, EraCard> cards_;

@@ -47,7 +47,7 @@ Hub::Hub(RacingSceneChanger& changer) : showroom(add<Showroom>("Showroom", fill(
 
 void Hub::start() {
     showroom->cars().NextCar(SavedScripts::selectCarIndex);
-    MainMenu();
+    open(*mainmenuUI);
     offerDailyReward(*this);
     announceWinners(*this);
 }
@@ -56,6 +56,11 @@ void Hub::open(Page& page) {
     if (current_) current_->hide();
     current_ = page;
     page.show();
+}
+
+void Hub::MainMenu() {
+    ChangeScene::isCollection = false;
+    open(*mainmenuUI);
 }
 
 void Hub::SelectTrack() {

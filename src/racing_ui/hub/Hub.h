@@ -16,7 +16,7 @@ public:
     const Ref<Showroom> showroom;
     const Ref<RacingSceneChanger> changer;
 
-    void MainMenu() { open(*mainmenuUI); }
+    void MainMenu();
     // The way to a race.
     void SelectCar() { open(*selectCarUI); }
     void SelectPowerUp() { open(*powerUpUI); }

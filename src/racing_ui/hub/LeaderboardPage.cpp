@@ -9,21 +9,12 @@
 #include "shell/backend/Fetch.h"
 #include "widgets/Popup.h"
 #include "widgets/Sway.h"
-#include "widgets/Toggle.h"
+
 
 namespace rz::racing {
 namespace {
 
 constexpr int rowsShown = 10;
-
-struct Category {
-    backend::Board board;
-    const char *name, *caption, *icon;
-};
-
-constexpr Category categories[] = {{backend::Board::Monthly, "monthly", "Bulanan", "prop/spiral-calendar"},
-                                   {backend::Board::Grand, "grand", "Grand", "prop/crown"},
-                                   {backend::Board::Referral, "referral", "Referral", "prop/handshake"}};
 
 constexpr const char* medals[] = {"prop/1st-place-medal", "prop/2nd-place-medal", "prop/3rd-place-medal"};
 
@@ -31,8 +22,8 @@ constexpr const char* medals[] = {"prop/1st-place-medal", "prop/2nd-place-medal"
 
 LeaderboardPage::LeaderboardPage(Hub& hub) : Page(hub) {
     addHeader("Peringkat", to(&Hub::MainMenu));
-    Plate& panel = addPlate(*this, {Anchor::Center, {150, -52}, {880, -144}, {0, 1}}, panelPlate());
-    leaderboardlist = addScrollView(panel, "leaderboardlist", fill({16, 60}, {0, 42}), 1, {810, 66}, {0, 8});
+    Plate& panel = addPlate(*this, {Anchor::Center, {140, -52}, {920, -144}, {0, 1}}, panelPlate());
+    leaderboardlist = addScrollView(panel, "leaderboardlist", fill({16, 60}, {0, 42}), 1, {850, 66}, {0, 8});
     leaderboardlist->content().padding = {0, 8};
     status_ = addLabel(panel, fill({80, 120}, {0, 40}), "", inkText(32));
     Plate& own = addPlate(panel, band(Anchor::Bottom, 28, 68, 34), {.color = palette::navy, .corner = 22});
@@ -41,17 +32,9 @@ LeaderboardPage::LeaderboardPage(Hub& hub) : Page(hub) {
     yourscore = addLabel(own, {Anchor::Right, {-24, 0}, {}, {0.5f, 1}}, "",
                          TextStyle{30, palette::gold}.aligned(Anchor::Right).onOneLine());
 
-    Grid& column = addGrid(*this, centered({-465, 70}, {}), 1, {270, 92}, {0, 14});
-    std::vector<Ref<Toggle>> toggles;
-    for (const Category& category : categories) {
-        Toggle& toggle = addChoice(column, centered({}, column.cell), {category.caption, category.icon});
-        toggle.node().name = category.name;
-        toggle.onChange = [this, &category](bool) { switchTo(category.board); };
-        toggles.emplace_back(toggle);
-    }
-    Toggle::group(toggles);
-    toggles.front()->setOn(true);
-    sway(addPicture(*this, centered({-465, -218}, {210, 250}), "racing/vrumbo/cheer"), {.bob = 4, .period = 1.2f});
+    addTabs({{"monthly", "Bulanan", "prop/spiral-calendar"}, {"grand", "Grand", "prop/crown"}, {"referral", "Referral", "prop/handshake"}},
+            [this](int tab) { switchTo(backend::Board(tab)); });
+    sway(addPicture(*this, centered({-490, -218}, {210, 250}), "racing/vrumbo/cheer"), {.bob = 4, .period = 1.2f});
 }
 
 void LeaderboardPage::opened() {
@@ -81,14 +64,14 @@ Routine LeaderboardPage::fetch() {
     }
     const auto& [rows, self] = leaderboard->data;
     status_->setText(rows.empty() ? "Belum ada juara. Ayo jadi yang pertama!" : "");
-    for (int i = 0; i < std::min(int(rows.size()), rowsShown); ++i) addRow(i + 1, rows[i]);
+    for (int i = 0; i < rowsShown && !rows.empty(); ++i) addRow(i + 1, i < std::ssize(rows) ? rows[i] : JsonLeaderBoard::Row{});
     yourrank->setText("YOUR RANK : {}", self.RankingPlayer);
     yourscore->setText("YOUR SCORE : {}", self.ScorePlayer);
 }
 
 void LeaderboardPage::addRow(int rank, const JsonLeaderBoard::Row& entry) {
     Plate& row = addPlate(leaderboardlist->content(), {}, wellPlate());
-    if (entry.parent_uname == loginState().account().parent_uname) row.style.color = mix(palette::gold, white, 0.55f);
+    if (!entry.userName.empty() && entry.parent_uname == loginState().account().parent_uname) row.style.color = mix(palette::gold, white, 0.55f);
     const Layout place = at(Anchor::Left, {16, 0}, {56, 56});
     if (rank <= std::ssize(medals))
         addPicture(row, place, medals[rank - 1]);

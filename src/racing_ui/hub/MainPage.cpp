@@ -13,7 +13,7 @@ MainPage::MainPage(Hub& hub) : Page(hub) {
     sway(addPicture(*this, at(Anchor::Top, {0, -8}, {480, 176}), "racing/hub/logo"), {.bob = 3, .period = 3});
     addBackButton(*this, toScene("Register"));
     stars_ = addPill(*this, at(Anchor::TopLeft, {124, -34}, {190, 62}), "prop/star", "");
-    addIconButton(*this, "Pengaturan", at(Anchor::TopRight, {-20, -20}, {88, 94}), "prop/gear", palette::blue,
+    addIconButton(*this, "Pengaturan", at(Anchor::TopRight, {-20, -20}, {88, 94}), "prop/gear", palette::ice,
                   to(&Hub::Setting));
     addVrumbo();
     addDock();
@@ -35,7 +35,7 @@ void MainPage::addVrumbo() {
 void MainPage::addDock() {
     Grid& dock = addGrid(*this, at(Anchor::BottomLeft, {26, 22}, {}), Grid::oneRow, {134, 124}, {12, 0});
     addTileButton(dock, {}, {"Scan", "prop/camera-with-flash"}, toScene("AllMarker"));
-    addTileButton(dock, {}, {"Koleksi", "prop/racing-car"}, to(&Hub::Collection));
+    addTileButton(dock, {}, {"Koleksi", "prop/automobile"}, to(&Hub::Collection));
     addTileButton(dock, {}, {"Lencana", "prop/sports-medal"}, to(&Hub::BadgeCollection));
     addTileButton(dock, {}, {"Peringkat", "prop/trophy"}, to(&Hub::Leaderboard));
     addTileButton(dock, {}, {"Cerita", "prop/open-book"}, to(&Hub::Story));

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/hub/Hub.h"
+#include "widgets/Toggle.h"
 
 namespace rz::racing {
 
@@ -17,6 +18,19 @@ std::function<void()> Page::toScene(std::string key) {
 Label& Page::addHeader(std::string title, std::function<void()> back) {
     addBackButton(*this, std::move(back));
     return addRibbon(*this, at(Anchor::Top, {0, -20}, {460, 80}), std::move(title));
+}
+
+void Page::addTabs(const std::vector<Tab>& tabs, std::function<void(int)> onChoice) {
+    Grid& column = addGrid(*this, centered({-490, 70}, {}), 1, {256, 92}, {0, 14});
+    std::vector<Ref<Toggle>> toggles;
+    for (const Tab& tab : tabs) {
+        Toggle& toggle = addChoice(column, centered({}, column.cell), {tab.caption, tab.icon});
+        toggle.node().name = tab.name;
+        toggle.onChange = [onChoice, number = int(toggles.size())](bool) { onChoice(number); };
+        toggles.emplace_back(toggle);
+    }
+    Toggle::group(toggles);
+    toggles.front()->setOn(true);
 }
 
 Button& Page::addForwardButton(ButtonLook look, std::function<void()> onClick) {
@@ -36,6 +50,14 @@ void Page::onEnable() {
     }));
 }
 
-PlateStyle boardPlate() { return {.color = palette::navy.withAlpha(0.88f), .corner = 32, .shadow = true}; }
+PlateStyle boardPlate() {
+    return {.color = palette::navy, .corner = 32, .border = palette::sky, .borderWidth = 4, .shadow = true};
+}
+
+Bar& addBoardBar(Widget& parent, Layout place, Color color) {
+    Bar& bar = parent.add<Bar>("bar", place, color);
+    bar.style.color = white.withAlpha(0.2f);
+    return bar;
+}
 
 }  // namespace rz::racing

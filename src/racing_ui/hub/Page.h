@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/Bar.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
 
@@ -25,6 +26,11 @@ protected:
 
     /// The title and the way back.
     Label& addHeader(std::string title, std::function<void()> back);
+    struct Tab {
+        const char *name, *caption, *icon;
+    };
+    /// A column of tabs down the left side, with the first one on. `onChoice` gets a tab's number.
+    void addTabs(const std::vector<Tab>& tabs, std::function<void(int)> onChoice);
     /// The green button in the bottom right corner.
     Button& addForwardButton(ButtonLook look, std::function<void()> onClick);
     /// The camera in the top right corner, named "Scan".
@@ -36,5 +42,7 @@ private:
 
 /// The dark, see-through board that details stand on.
 PlateStyle boardPlate();
+/// A bar whose trough shows on that board.
+Bar& addBoardBar(Widget& parent, Layout place, Color color);
 
 }  // namespace rz::racing

@@ -54,16 +54,17 @@ void ResultPage::conclude(int trackNumber, int place, float time) {
 
 ResultPage::ResultPage(const RaceScore& score, int racedTrack, int levelBefore) {
     const int stars = starsForPlace(score.place);
-    if (stars > 0) addRays(*this, centered({0, 40}, {1500, 1500})).opacity = 0.35f;
+    if (stars > 0) addConfetti(*this);
     panel_ = addPlate(*this, centered({0, 4}, {1000, 480}), panelPlate());
     addRibbon(*panel_, at(Anchor::Top, {0, 42}, {440, 88}), verdicts[stars].title);
-    addPodium(score, levelBefore);
+    addPodium(score);
     addFigures(score);
+    if (const StatusCar* car = SavedScripts::chosenCar()) addLevel(*car, car->level > levelBefore);
     addWaysOn(racedTrack);
-    if (stars > 0) addConfetti(*this);
+    
 }
 
-void ResultPage::addPodium(const RaceScore& score, int levelBefore) {
+void ResultPage::addPodium(const RaceScore& score) {
     const int stars = starsForPlace(score.place);
     Widget& podium = panel_->addGroup("podium", at(Anchor::Left, {34, -14}, {440, 390}));
     addPicture(podium, fill(), "racing/hub/podium");
@@ -79,10 +80,6 @@ void ResultPage::addPodium(const RaceScore& score, int levelBefore) {
     podium.add<Label>("rankTxt", centered({-22, -132}, {80, 110}), std::to_string(score.place), outlinedText(92));
     podium.add<Label>("ordinalTxt", centered({40, -118}, {70, 56}), verdicts[stars].ordinal, outlinedText(42));
 
-    if (chosenLevel() == levelBefore) return;
-    levelUp_ = addPlate(*panel_, at(Anchor::BottomRight, {24, -14}, {230, 56}), buttonPlate(palette::green));
-    addLabel(*levelUp_, fill({12, 6}, {0, 3}), fmt::format("Naik Level {}!", chosenLevel() + 1), outlinedText(28));
-    sway(*levelUp_, {.rock = 3, .pulse = 0.04f}).hide();
 }
 
 void ResultPage::addFigures(const RaceScore& score) {
@@ -91,13 +88,16 @@ void ResultPage::addFigures(const RaceScore& score) {
     addFigure(rows, "prop/wrapped-gift", "Kemasan", "pointTxt", fmt::format("x{}", score.pickups));
     addFigure(rows, "prop/coin", "Score", "scoreTxt", std::to_string(score.points));
     addFigure(rows, "prop/high-voltage", "EXP", "expValueResult", fmt::format("+{}", score.experience));
+}
 
-    if (const StatusCar* car = SavedScripts::chosenCar()) {
-        Widget& level = panel_->addGroup("level", at(Anchor::BottomRight, {-36, 44}, {470, 40}));
-        addLabel(level, at(Anchor::Left, {}, {120, 40}), fmt::format("Level {}", car->level + 1), inkText(26));
-        level.add<Bar>("exp", at(Anchor::Right, {}, {340, 26}), palette::gold,
-                       clamp01(car->exp / maxExp()[car->level]));
-    }
+void ResultPage::addLevel(const StatusCar& car, bool risen) {
+    Widget& row = panel_->addGroup("level", at(Anchor::BottomRight, {-36, 40}, {470, 46}));
+    row.add<Bar>("exp", fill(), palette::gold, clamp01(car.exp / maxExp()[car.level]));
+    Label& level = addLabel(row, fill(), fmt::format("Level {}", car.level + 1), outlinedText(30));
+    if (!risen) return;
+    level.setText("Naik ke Level {}!", car.level + 1);
+    levelUp_ = sway(level, {.pulse = 0.05f, .period = 1});
+    level.hide();
 }
 
 void ResultPage::addWaysOn(int racedTrack) {

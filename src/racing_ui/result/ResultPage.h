@@ -17,8 +17,9 @@ private:
     void onEnable() override;
     Routine celebrate();
 
-    void addPodium(const RaceScore& score, int levelBefore);
+    void addPodium(const RaceScore& score);
     void addFigures(const RaceScore& score);
+    void addLevel(const StatusCar& car, bool risen);
     void addWaysOn(int racedTrack);
 
     Ref<Plate> panel_;

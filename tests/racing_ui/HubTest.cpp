@@ -1,0 +1,46 @@
+#include "engine/audio/Audio.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "racing/garage/Catalog.h"
+#include "racing/store/SavedScripts.h"
+#include "racing_ui/carousel/Menu.h"
+#include "shell/account/LoginState.h"
+#include "support/PlayTest.h"
+
+namespace rz::racing {
+
+using HubTest = PlayTest;
+
+TEST_F(HubTest, TheCarLastCentredIsTheOneShownAndRaced) {
+    play("setting racing.unlock_all_cars true\nscene MainMenu\ntap Balapan\nwait 0.5");
+    const auto& row = world().scene().find("SelectCar")->get<Carousel::Menu>();
+
+    play("drag 600,640 400,640 1\nwait 1");
+    EXPECT_EQ(SavedScripts::selectCarIndex, 1) << "a slow drag settles on the nearest car";
+    play("drag 800,640 200,640 0.15\nwait 1.5");
+    EXPECT_GT(SavedScripts::selectCarIndex, 6) << "a flick carries on";
+    EXPECT_TRUE(row.menuItems()[SavedScripts::selectCarIndex]->centred());
+
+    const CarInfo& car = *findCar(SavedScripts::chosenCar()->carName);
+    const auto onShow = world().scene().find("pivotToSpawnCar")->children();
+    ASSERT_EQ(onShow.size(), 1u);
+    EXPECT_EQ(onShow[0]->name, car.name);
+    EXPECT_EQ(prefs().getFloat("CarRotationSpeed"), car.CarRotationSpeed);
+    play("expect " + car.shownName());
+}
+
+TEST_F(HubTest, SoundAndSteeringSettingsReachTheTrack) {
+    play("scene MainMenu\ntap Pengaturan\ntap BGM\ntap SFXSlider\ntap acc\nscene dinoTrack0");
+    EXPECT_TRUE(audio().music.mute);
+    EXPECT_FALSE(audio().effects.mute);
+    EXPECT_NEAR(audio().effects.volume, 0.5f, 0.02f);
+    EXPECT_TRUE(store().isAccOn);
+}
+
+TEST_F(HubTest, AShortWinnersListIsShownOnceARun) {
+    play("scene MainMenu");
+    loginState().sign = {.data = {.monthly = {.is_show = "true", .message = "Mei", .vrumbo_leaderboard = {"Bimo"}}}};
+    play("scene MainMenu\nexpect \"Pemenang Bulan Mei 2021\"\nexpect Bimo\nscene MainMenu\nexpect-no Pemenang");
+}
+
+}  // namespace rz::racing
