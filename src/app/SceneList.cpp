@@ -13,10 +13,10 @@
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
 #include "racing_ui/hub/Hub.h"
-#include "workshop/racing/JukeboxScene.h"
-#include "workshop/racing/VrumboStoryManager.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
+#include "workshop/racing/JukeboxScene.h"
+#include "workshop/racing/VrumboStoryManager.h"
 
 namespace rz {
 namespace {

@@ -5,8 +5,10 @@
 #include "racing/race/Game_Manager.h"
 #include "racing/race/RaceContent.h"
 #include "racing/store/SavedScripts.h"
+#include "racing_ui/Era.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/display/RaceScreen.h"
+#include "shell/scenes/ChangeScene.h"
 
 namespace rz {
 namespace {
@@ -16,6 +18,8 @@ using namespace racing;
 constexpr int tracksPerEra = 5;
 
 void buildTrackScene(Node& scene, const RaceSetup& race, int trackLevel) {
+    // For a track that is opened directly; the hub has set both already.
+    ChangeScene::namaEra = std::ranges::find(eras(), race.track.era, &Era::look)->key();
     SavedScripts::trackLevel = trackLevel;
     UIScript& screen = addRacingScreen(scene, "racing/music/" + (race.track.era == "present" ? "now" : race.track.era));
     scene.make<Game_Manager>("Game_Manager", race);

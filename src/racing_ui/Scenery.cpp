@@ -27,7 +27,8 @@ private:
 struct Setting {
     std::string backdrop;
     std::vector<Actor> actors;
-    RZ_FIELDS(backdrop, actors)
+    std::vector<Actor> residents;  ///< creatures, which a story leaves out so that they are not taken for its cast
+    RZ_FIELDS(backdrop, actors, residents)
 };
 
 }  // namespace
@@ -40,12 +41,14 @@ void addActor(Widget& parent, const Actor& actor) {
     if (actor.travel != 0) box.node().add<Traveller>(box, actor.travel);
 }
 
-Widget& addScenery(Widget& parent, const std::string& name) {
+Widget& addScenery(Widget& parent, const std::string& name, bool withResidents) {
     static const auto sceneries = loadTable<std::map<std::string, Setting>>("racing/hub/scenery");
     const Setting& setting = sceneries.at(name);
     Widget& scenery = parent.addGroup("scenery", centered({}, scenerySize));
     addBackdrop(scenery, setting.backdrop);
     for (const Actor& actor : setting.actors) addActor(scenery, actor);
+    if (withResidents)
+        for (const Actor& resident : setting.residents) addActor(scenery, resident);
     return scenery;
 }
 

@@ -22,6 +22,6 @@ void addActor(Widget& parent, const Actor& actor);
 
 /// A backdrop with its moving things, from content/racing/hub/scenery.json: "garage", or an era's `look`.
 /// It is always 1600 by 960; scale its node to show it smaller.
-Widget& addScenery(Widget& parent, const std::string& name);
+Widget& addScenery(Widget& parent, const std::string& name, bool withResidents = true);
 
 }  // namespace rz::racing

@@ -1,5 +1,6 @@
 #include "racing_ui/UIScript.h"
 
+#include "device/camera/Permissions.h"
 #include "engine/scene/Scenes.h"
 #include "racing/flow/RacingSceneChanger.h"
 #include "racing/store/SavedScripts.h"
@@ -16,6 +17,7 @@ UIScript::UIScript() : popupPostScore(add<ScorePostNotice>("popupPostScore", at(
 
 void UIScript::awake() {
     instance = this;
+    requestPermissions({permission::camera});
     SoundSetting::music().apply();
     SoundSetting::effects().apply();
 }

@@ -12,7 +12,7 @@ namespace rz::racing {
 using HubTest = PlayTest;
 
 TEST_F(HubTest, TheCarLastCentredIsTheOneShownAndRaced) {
-    play("setting racing.unlock_all_cars true\nscene MainMenu\ntap Balapan\nwait 0.5");
+    play("setting racing.unlock_all_cars on\nscene MainMenu\ntap Balapan\nwait 0.5");
     const auto& row = world().scene().find("SelectCar")->get<Carousel::Menu>();
 
     play("drag 600,640 400,640 1\nwait 1");

@@ -1,6 +1,5 @@
-#include "racing_ui/PostToDatabase.h"
-
 #include "racing/store/SavedScripts.h"
+#include "racing_ui/PostToDatabase.h"
 #include "shell/backend/Addresses.h"
 #include "support/Await.h"
 #include "support/StoreTest.h"
@@ -10,6 +9,7 @@ namespace rz::racing {
 class ReceiptCodeTest : public StoreTest {
 protected:
     ReceiptCodeTest() {
+        assets().mount(Folders::baked() / "racing.pack");
         logIn();
         enter<SavedScripts>("Codes");
     }

@@ -1,11 +1,14 @@
+#include "engine/storage/Prefs.h"
 #include "racing_ui/result/RaceScore.h"
 #include "racing_ui/result/RatingBanner.h"
-#include "engine/storage/Prefs.h"
 #include "support/StoreTest.h"
 
 namespace rz::racing {
 
-using RaceScoreTest = StoreTest;
+class RaceScoreTest : public StoreTest {
+protected:
+    RaceScoreTest() { assets().mount(Folders::baked() / "racing.pack"); }
+};
 
 TEST_F(RaceScoreTest, PlacesGivePointsStarsAndTheNextTrack) {
     const struct {
@@ -13,9 +16,9 @@ TEST_F(RaceScoreTest, PlacesGivePointsStarsAndTheNextTrack) {
         int track, place, raced, markBefore, openBefore;
         int points, experience, mark, open, nextTrack;
     } cases[] = {
-        {"DinoEra", 0, 1, 40, 0, 0, 940, 395, 1, 1, 1},   {"NowEra", 2, 1, 0, 3, 4, 900, 275, 1, 4, 3},
-        {"NowEra", 1, 2, 0, 1, 1, 460, 175, 1, 2, 2},     {"DinoEra", 1, 2, 0, 3, 2, 800, 175, 2, 2, 2},
-        {"FutureEra", 0, 3, 0, 2, 0, 500, 125, 2, 1, 1},  {"FutureEra", 3, 4, 10, 0, 3, 760, 105, 0, 3, 3},
+        {"DinoEra", 0, 1, 40, 0, 0, 940, 395, 1, 1, 1},  {"NowEra", 2, 1, 0, 3, 4, 900, 275, 1, 4, 3},
+        {"NowEra", 1, 2, 0, 1, 1, 460, 175, 1, 2, 2},    {"DinoEra", 1, 2, 0, 3, 2, 800, 175, 2, 2, 2},
+        {"FutureEra", 0, 3, 0, 2, 0, 500, 125, 2, 1, 1}, {"FutureEra", 3, 4, 10, 0, 3, 760, 105, 0, 3, 3},
         {"DinoEra", 4, 1, 0, 0, 4, 2100, 275, 1, 4, 5},
     };
     enter<SavedScripts>("Track");

@@ -20,8 +20,10 @@ bool driveUntil(Player& player, bool toPit, double seconds, const std::function<
         if (gameTime().frame() >= end) return false;
         driver.drive();
         player.frame();
-        if (!racePaused() || !PauseManager::instance->isOpen(Interruption::Quiz)) continue;
-        if (const auto answer = locate("jawabanA").point) player.tap(*answer);
+        if (!racePaused()) continue;
+        // A car that strays into the pit lane sits the puzzle out.
+        const bool strayed = !toPit && PauseManager::instance->isOpen(Interruption::PitStop);
+        if (const auto button = locate(strayed ? "Main" : "jawabanA").point) player.tap(*button);
     }
     return true;
 }

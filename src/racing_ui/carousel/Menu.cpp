@@ -50,7 +50,8 @@ void Menu::Inertia(float amount) {
 void Menu::AnimateToTargetItem(const MenuItem& item) {
     const float move = std::abs(item.x) < 1 ? item.x : std::copysign((item.x * item.x + 1) / 2, item.x);
     gliding_.stop();
-    gliding_ = run(glide(position_ + move, false));
+    // A long glide overshoots, and must not come to rest between two items.
+    gliding_ = run(glide(position_ + move, std::abs(move - item.x) > hair));
 }
 
 void Menu::MoveLeftRightByAmount(int amount) {

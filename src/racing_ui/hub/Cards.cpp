@@ -63,7 +63,7 @@ Carousel::Menu& addCardCarousel(Widget& page, std::string name) {
     page.add<PictureBox>("kerb", at(Anchor::Bottom, {0, 142}, {1600, 24}), "racing/hub/chequers");
     return Carousel::addMenu(
         page, std::move(name), {Anchor::BottomLeft, {20, 4}, {-320, 170}, {1, 0}},
-        {.itemSize = {150, 118}, .distanceBetweenMenus = 0.6f, .centreOffset = 0.6f, .menuItemAngle = 30});
+        {.itemSize = {128, 118}, .distanceBetweenMenus = 0.5f, .centreOffset = 0.5f, .menuItemAngle = 30});
 }
 
 void addCard(Carousel::Menu& carousel, const Card& card) { dressAsCard(carousel.addItem(card.id), card); }

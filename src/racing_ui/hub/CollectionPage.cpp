@@ -27,7 +27,9 @@ CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
     list_ = addScrollView(panel, "listCollection", fill({16, 18}, {0, 4}), 5, {168, 156}, {12, 14});
     list_->content().padding = {8, 12};
 
-    addTabs({{"TabCars", "Mobil", "prop/automobile"}, {"TabPowerUp", "Power-Up", "prop/high-voltage"}, {"TabSpecial", "Spesial", "prop/glowing-star"}},
+    addTabs({{"TabCars", "Mobil", "prop/automobile"},
+             {"TabPowerUp", "Power-Up", "prop/high-voltage"},
+             {"TabSpecial", "Spesial", "prop/glowing-star"}},
             [this](int tab) { ToggleCollection(tab); });
     count_ = addPill(*this, centered({-490, -170}, {220, 68}), "prop/key", "");
 }

@@ -33,12 +33,13 @@ void EraPage::addCard(const Era& era, float x) {
     button.onClick = [this, &era] { ToggleStage(era); };
     card.button = button;
 
-    Plate& art = addPlate(button, fill(), {.color = era.color, .corner = 44, .lip = 10, .borderWidth = 9, .shadow = true});
+    Plate& art =
+        addPlate(button, fill(), {.color = era.color, .corner = 44, .lip = 10, .borderWidth = 9, .shadow = true});
     addPicture(art, at(Anchor::Top, {0, -22}, {386, 330}), "racing/hub/era-" + era.look);
     addLabel(art, band(Anchor::Bottom, 76, 90), era.title, outlinedText(76));
     addLabel(art, band(Anchor::Bottom, 32, 46, 20), era.motto, outlinedText(34));
     card.stars = addPill(art, at(Anchor::TopLeft, {34, -34}, {170, 58}), "prop/star", "");
-    card.lock = addPlate(button, fill(), {.color = palette::navy.withAlpha(0.5f), .corner = 44});
+    card.lock = addPlate(button, fill(), {.color = palette::navy.withAlpha(0.38f), .corner = 44});
     sway(card.lock->add<PictureBox>("lock", centered({0, 70}, {180, 180}), "prop/locked"), {.rock = 4});
 }
 
@@ -49,7 +50,7 @@ void EraPage::opened() {
     }
     const Era* chosen = unlockEarned();
     if (!chosen) chosen = findEra(ChangeScene::namaEra);
-    
+
     ToggleStage(chosen && store().*chosen->unlocked ? *chosen : eras().front());
 }
 

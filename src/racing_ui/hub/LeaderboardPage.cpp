@@ -10,7 +10,6 @@
 #include "widgets/Popup.h"
 #include "widgets/Sway.h"
 
-
 namespace rz::racing {
 namespace {
 
@@ -32,7 +31,9 @@ LeaderboardPage::LeaderboardPage(Hub& hub) : Page(hub) {
     yourscore = addLabel(own, {Anchor::Right, {-24, 0}, {}, {0.5f, 1}}, "",
                          TextStyle{30, palette::gold}.aligned(Anchor::Right).onOneLine());
 
-    addTabs({{"monthly", "Bulanan", "prop/spiral-calendar"}, {"grand", "Grand", "prop/crown"}, {"referral", "Referral", "prop/handshake"}},
+    addTabs({{"monthly", "Bulanan", "prop/spiral-calendar"},
+             {"grand", "Grand", "prop/crown"},
+             {"referral", "Referral", "prop/handshake"}},
             [this](int tab) { switchTo(backend::Board(tab)); });
     sway(addPicture(*this, centered({-490, -218}, {210, 250}), "racing/vrumbo/cheer"), {.bob = 4, .period = 1.2f});
 }
@@ -64,14 +65,16 @@ Routine LeaderboardPage::fetch() {
     }
     const auto& [rows, self] = leaderboard->data;
     status_->setText(rows.empty() ? "Belum ada juara. Ayo jadi yang pertama!" : "");
-    for (int i = 0; i < rowsShown && !rows.empty(); ++i) addRow(i + 1, i < std::ssize(rows) ? rows[i] : JsonLeaderBoard::Row{});
+    for (int i = 0; i < rowsShown && !rows.empty(); ++i)
+        addRow(i + 1, i < std::ssize(rows) ? rows[i] : JsonLeaderBoard::Row{});
     yourrank->setText("YOUR RANK : {}", self.RankingPlayer);
     yourscore->setText("YOUR SCORE : {}", self.ScorePlayer);
 }
 
 void LeaderboardPage::addRow(int rank, const JsonLeaderBoard::Row& entry) {
     Plate& row = addPlate(leaderboardlist->content(), {}, wellPlate());
-    if (!entry.userName.empty() && entry.parent_uname == loginState().account().parent_uname) row.style.color = mix(palette::gold, white, 0.55f);
+    if (!entry.userName.empty() && entry.parent_uname == loginState().account().parent_uname)
+        row.style.color = mix(palette::gold, white, 0.55f);
     const Layout place = at(Anchor::Left, {16, 0}, {56, 56});
     if (rank <= std::ssize(medals))
         addPicture(row, place, medals[rank - 1]);

@@ -6,7 +6,6 @@
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
 #include "shell/scenes/ChangeScene.h"
-
 #include "widgets/Sway.h"
 
 namespace rz::racing {
@@ -35,21 +34,30 @@ void TrackPage::opened() {
     const int furthest = std::clamp(last, 0, Era::tracks - 1);
     for (int index = 0; index < Era::tracks; ++index) addTrack(era, index, index <= furthest);
     if (const CarInfo* car = findCar(SavedScripts::chosenCar()->carName))
-        addActor(*tracks_, {.picture = car->portrait(), .at = stopOf(furthest) + Vec2(0, 22), .size = 190, .mirrored = true, .bob = 2, .period = 0.5f});
+        addActor(*tracks_, {.picture = car->portrait(),
+                            .at = stopOf(furthest) + Vec2(0, 22),
+                            .size = 190,
+                            .mirrored = true,
+                            .bob = 2,
+                            .period = 0.5f});
 }
 
 void TrackPage::addTrack(const Era& era, int index, bool open) {
     const TrackInfo& track = era.track(index);
     const int stars = era.stars(index);
-    addPlate(*tracks_, centered(stopOf(index) + Vec2(0, 90), {20, 90}), {.color = palette::ice, .corner = 8, .border = palette::navy, .borderWidth = 3});
-    Button& button = tracks_->add<Button>(track.key, centered(stopOf(index) + Vec2(0, 262), {236, 290}), [index] { StartGame(index); });
+    addPlate(*tracks_, centered(stopOf(index) + Vec2(0, 90), {20, 90}),
+             {.color = palette::ice, .corner = 8, .border = palette::navy, .borderWidth = 3});
+    Button& button = tracks_->add<Button>(track.key, centered(stopOf(index) + Vec2(0, 262), {236, 290}),
+                                          [index] { StartGame(index); });
     button.setLocked(!open);
     button.sound = "sound/rev";
 
-    Plate& card = addPlate(button, fill(), {.color = era.color, .corner = 30, .lip = 8, .borderWidth = 6, .shadow = true});
+    Plate& card =
+        addPlate(button, fill(), {.color = era.color, .corner = 30, .lip = 8, .borderWidth = 6, .shadow = true});
     addPicture(card, at(Anchor::Top, {0, -16}, {210, 140}), track.picture());
     addLabel(card, band(Anchor::Top, -160, 42, 14), track.name, outlinedText(29).onOneLine());
-    Plate& number = addPlate(card, at(Anchor::TopLeft, {-6, 14}, {56, 60}), {.color = palette::navy, .corner = 100, .lip = 4, .borderWidth = 4});
+    Plate& number = addPlate(card, at(Anchor::TopLeft, {-6, 14}, {56, 60}),
+                             {.color = palette::navy, .corner = 100, .lip = 4, .borderWidth = 4});
     addLabel(number, fill({}, {0, 2}), std::to_string(index + 1), {.size = 32});
 
     const Layout foot = at(Anchor::Bottom, {0, 24}, {164, 62});
@@ -59,7 +67,8 @@ void TrackPage::addTrack(const Era& era, int index, bool open) {
     }
     if (stars > 0 || &era != &eras().back()) addStarRow(card, foot, stars);
     if (stars > 0) return;
-    Plate& play = addPlate(card, at(Anchor::Top, {0, -48}, {76, 80}), {.color = palette::orange, .corner = 100, .lip = 4, .borderWidth = 4, .gloss = true});
+    Plate& play = addPlate(card, at(Anchor::Top, {0, -48}, {76, 80}),
+                           {.color = palette::orange, .corner = 100, .lip = 4, .borderWidth = 4, .gloss = true});
     addPicture(sway(play, {.pulse = 0.08f, .period = 1.2f}), fill({18, 18}, {2, 2}), "ui/icon/play");
 }
 

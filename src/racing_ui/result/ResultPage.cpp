@@ -61,7 +61,6 @@ ResultPage::ResultPage(const RaceScore& score, int racedTrack, int levelBefore) 
     addFigures(score);
     if (const StatusCar* car = SavedScripts::chosenCar()) addLevel(*car, car->level > levelBefore);
     addWaysOn(racedTrack);
-    
 }
 
 void ResultPage::addPodium(const RaceScore& score) {
@@ -79,7 +78,6 @@ void ResultPage::addPodium(const RaceScore& score) {
         addPicture(podium, centered({0, 2}, {240, 180}), car->portrait());
     podium.add<Label>("rankTxt", centered({-22, -132}, {80, 110}), std::to_string(score.place), outlinedText(92));
     podium.add<Label>("ordinalTxt", centered({40, -118}, {70, 56}), verdicts[stars].ordinal, outlinedText(42));
-
 }
 
 void ResultPage::addFigures(const RaceScore& score) {

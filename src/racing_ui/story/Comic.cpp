@@ -26,7 +26,7 @@ Widget& addIllustration(Widget& parent, Layout place, const Story::Picture& page
     window.clips = true;
     Widget& stage = window.addGroup("stage", centered({}, {}));
     stage.node().localScale = Vec3(scale);
-    Widget& scenery = addScenery(stage, page.scenery);
+    Widget& scenery = addScenery(stage, page.scenery, false);
     scenery.layout.offset = -page.focus * sceneryScale;
     scenery.node().localScale = Vec3(sceneryScale);
     stage.add<ColorBox>("light", centered({}, pageSize), page.light);

@@ -17,10 +17,10 @@ struct Tune {
 };
 
 constexpr Tune tunes[] = {{"Garasi", "racing/music/hub", "prop/automobile", palette::sky},
-                              {"Dino", "racing/music/dino", "prop/sauropod", palette::green},
-                              {"Now", "racing/music/now", "prop/ferris-wheel", palette::orange},
-                              {"Future", "racing/music/future", "prop/rocket", palette::purple},
-                              {"Pit Stop", "racing/music/pit-stop", "prop/wrench", palette::pink}};
+                          {"Dino", "racing/music/dino", "prop/sauropod", palette::green},
+                          {"Now", "racing/music/now", "prop/ferris-wheel", palette::orange},
+                          {"Future", "racing/music/future", "prop/rocket", palette::purple},
+                          {"Pit Stop", "racing/music/pit-stop", "prop/wrench", palette::pink}};
 
 void addTune(Menu& menu, const Tune& tune, UpdateTextColourOnMenuClick& status) {
     MenuItem& item = menu.addItem(tune.title);
@@ -47,7 +47,8 @@ void buildJukeboxScene(Node& scene) {
     racing::UIScript& screen = racing::addRacingScreen(scene, "");
     racing::addScenery(screen, "future");
     addBackButton(screen, [&screen] { screen.leaveFor("MainMenu"); });
-    auto& status = screen.add<UpdateTextColourOnMenuClick>("status", band(Anchor::Bottom, 30, 70), "Pilih lagu", outlinedText(48));
+    auto& status =
+        screen.add<UpdateTextColourOnMenuClick>("status", band(Anchor::Bottom, 30, 70), "Pilih lagu", outlinedText(48));
     Menu& menu = addMenu(screen, "Tunes", band(Anchor::Center, 0, 420, 24), {.itemSize = {220, 290}});
     for (const Tune& tune : tunes) addTune(menu, tune, status);
     menu.startAt(0);

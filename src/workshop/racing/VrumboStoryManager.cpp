@@ -14,16 +14,18 @@ VrumboStoryManager::VrumboStoryManager(Transition& transition) : TransitionAnima
     ChooseStorySession = addGroup("ChooseStorySession");
     addBackButton(*ChooseStorySession, [] { UIScript::instance->leaveFor("MainMenu"); });
     addRibbon(*ChooseStorySession, at(Anchor::Top, {0, -20}, {460, 80}), "Pilih Cerita");
-    PlayStoryButton = addButton(*ChooseStorySession, at(Anchor::TopRight, {-24, -20}, {220, 80}), {"Putar", "ui/icon/play"}, [this] {
-        CheckStory();
-        run(changeTo(StorySession[SelectedStoryint]));
-    });
+    PlayStoryButton =
+        addButton(*ChooseStorySession, at(Anchor::TopRight, {-24, -20}, {220, 80}), {"Putar", "ui/icon/play"}, [this] {
+            CheckStory();
+            run(changeTo(StorySession[SelectedStoryint]));
+        });
     PlayStoryButton->hide();
 
     Grid& shelf = addGrid(*ChooseStorySession, centered({0, -52}, {}), 4, thumbnailSize, {20, 24});
     const auto BackToChooseStory = [this] { run(changeTo(ChooseStorySession)); };
     for (const Story& story : allStories()) {
-        ButtonStory.emplace_back(addThumbnail(shelf, story, [this, number = int(ButtonStory.size())] { ChooseStory(number); }));
+        ButtonStory.emplace_back(
+            addThumbnail(shelf, story, [this, number = int(ButtonStory.size())] { ChooseStory(number); }));
         Widget& session = *StorySession.emplace_back(addGroup("StorySession"));
         session.hide();
         session.add<Comic>("story", fill(), story, BackToChooseStory);
