@@ -13,6 +13,7 @@
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
 #include "racing_ui/hub/Hub.h"
+#include "scan/ScanScenes.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
 #include "workshop/racing/JukeboxScene.h"
@@ -55,6 +56,9 @@ void addCastleScreens() {
 
 void addScans() {
     // Build numbers 20 to 29.
+    scenes().add({castle::scene::scan.number, castle::scene::scan.name, scan::buildCastleScanScene});
+    scenes().add({21, "CarScan", scan::buildRacingScanScene});
+    scenes().add({22, "PowerUpScan", scan::buildRacingScanScene});
 }
 
 void addRacingHub() { scenes().add({30, "MainMenu", racing::buildHubScene}); }

@@ -11,6 +11,11 @@ Rules Rules::load(const Path& bakedFolder, const Path& dataFolder) {
     const Json badges = Json::parse(Pack(bakedFolder / "racing.pack").read("racing/badges.json"));
     for (const Json& badge : badges.items()) rules.racingBadgeRewards.push_back(fromJson<int>(badge["reward"]));
 
+    const Json cards = Json::parse(Pack(bakedFolder / "app.pack").read("cards/castle.json"));
+    for (const Json& character : cards["characters"].items())
+        rules.castleCards += int(character["cards"].items().size());
+    rules.castlePackagings = int(cards["packagings"].items().size());
+
     const Path ownRules = dataFolder / "rules.json";
     try {
         if (const auto text = readFile(ownRules)) readJson(Json::parse(*text), rules, UnknownKeys::Refuse);

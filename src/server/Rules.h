@@ -27,6 +27,8 @@ struct Rules {
 
     /// From the racing world's own badge table, so that the points credited are the points shown.
     std::vector<int> racingBadgeRewards;
+    /// How many there are in the table that the cards are printed from.
+    int castleCards = 0, castlePackagings = 0;
 
     /// The baked rules, with the data folder's rules.json laid over them if there is one.
     static Rules load(const Path& bakedFolder, const Path& dataFolder);

@@ -1,5 +1,6 @@
 #include "castle/hall/HallScene.h"
 
+#include "castle/collection/CardFigures.h"
 #include "castle/flow/PrincessAggrementScript.h"
 #include "castle/hall/ActivePetManager.h"
 #include "castle/hall/ChoosePetManager.h"
@@ -111,6 +112,7 @@ void addHallContentKinds() {
     addKind<PrincessAI>("princess");
     addKind<KnightAI>("knight");
     addKind<PetFigures>("pets");
+    addKind<CardFigures>("cardFigures");
     addContentKind("sorcerer", [](Node& node, const Json&) { node.add<Figure>(Character::sorcerer()); });
 }
 

@@ -1,3 +1,5 @@
+#include "castle/codes/kodeUnikManager.h"
+#include "castle/collection/CollectionManager.h"
 #include "castle/hall/HallMenu.h"
 
 namespace rz::castle {
@@ -7,8 +9,11 @@ namespace rz::castle {
 //     menu.addPanel<PrincessBadgeManager>(HallPanel::Badges, {"Lencana", "prop/sports-medal"});
 //     menu.addScene(scene::scan, {"Scan", "prop/camera"});
 //     menu.popups.showInTurn(menu.popups.add<Notice>("Greeting", fill(), ...));
-void addHallScreens([[maybe_unused]] HallMenu& menu) {
+void addHallScreens(HallMenu& menu) {
     // Cards and codes.
+    menu.addScene(scene::scan, {"Scan", "prop/camera"});
+    menu.addPanel<CollectionManager>(HallPanel::Collection, {"Koleksi", "prop/open-book"});
+    menu.addPanel<kodeUnikManager>(HallPanel::ReceiptCodes, {"Kode", "prop/receipt"}, menu.scene);
 
     // Badges, leaderboard, stories and the daily reward.
 

@@ -11,6 +11,8 @@ class Application : public Service<Application> {
 public:
     Window window;
     Signal<bool> focusChanged;
+    /// True as the window is minimised, false as it comes back.
+    Signal<bool> pauseChanged;
 
     /// Ends the game after this frame.
     void quit() { quitting_ = true; }

@@ -39,6 +39,9 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) application().focusChanged(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) application().focusChanged(false);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) application().pauseChanged(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                application().pauseChanged(false);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

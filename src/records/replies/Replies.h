@@ -61,7 +61,7 @@ struct JsonUniqueCode {
 /// What a castle receipt code gave.
 struct responseCode {
     struct Data {
-        int marker_id = 0;  ///< the unlocked marker; above the last marker, bonus points
+        int marker_id = -1;  ///< the unlocked marker; above the last marker, bonus points; negative for none
         RZ_FIELDS(marker_id)
     };
     std::string message;

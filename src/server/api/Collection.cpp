@@ -6,9 +6,12 @@
 namespace rz::server {
 namespace {
 
-// The racing world leaves room for more special cards than it has.
-constexpr int markerCount[] = {64, 51};
-constexpr int packagingCount = 9, badgeCount = 11, highestLevel = 9999;
+constexpr int badgeCount = 11, highestLevel = 9999;
+
+int markerCount(const Call& call, World world) {
+    // The racing world leaves room for more special cards than it has, and the castle has one marker without a card.
+    return world == racing ? 64 : call.rules.castleCards + 1;
+}
 
 /// Rows of an id and a value, as a list by id.
 std::vector<int> byId(const std::vector<Database::Row>& rows, int count) {
@@ -23,7 +26,7 @@ std::vector<int> countsOn(const Call& call, AccountId account, World world, cons
         call.db.run(
             "SELECT marker, count(*) FROM markers WHERE account = ?1 AND world = ?2 AND day LIKE ?3 GROUP BY marker",
             account, world, dayPattern),
-        markerCount[world]);
+        markerCount(call, world));
 }
 
 std::vector<int> totalCounts(const Call& call, AccountId account, World world) {
@@ -34,7 +37,7 @@ std::vector<int> totalCounts(const Call& call, AccountId account, World world) {
 
 Json reportMarkers(const Call& call) {
     const AccountId account = keyedAccount(call);
-    for (const int marker : call.ids("marker_id", markerCount[call.world])) countMarker(call, account, marker);
+    for (const int marker : call.ids("marker_id", markerCount(call, call.world))) countMarker(call, account, marker);
     return markerCounts(call);
 }
 
@@ -44,7 +47,7 @@ Json markerCounts(const Call& call) {
                total = totalCounts(call, account, call.world);
     // The game matches these by position, so every marker is listed.
     Json::Array markers;
-    for (int id = 0; id < markerCount[call.world]; ++id)
+    for (int id = 0; id < markerCount(call, call.world); ++id)
         markers.push_back(Json::object({{"marker_id", std::to_string(id)},
                                         {"unlock", int(total[id] > 0)},
                                         {"daily", daily[id]},
@@ -54,14 +57,15 @@ Json markerCounts(const Call& call) {
 
 Json reportPackagings(const Call& call) {
     const AccountId account = keyedAccount(call);
-    for (const int packaging : call.ids("sticker_id", packagingCount))
+    for (const int packaging : call.ids("sticker_id", call.rules.castlePackagings))
         call.db.run("INSERT OR IGNORE INTO packagings VALUES (?1, ?2)", account, packaging);
     return success("Successfully saved stickers");
 }
 
 Json reportLevel(const Call& call) {
     call.db.run("INSERT OR REPLACE INTO levels VALUES (?1, ?2, ?3, ?4)", keyedAccount(call), call.world,
-                call.number("marker_id", 0, markerCount[call.world] - 1), call.number("marker_level", 0, highestLevel));
+                call.number("marker_id", 0, markerCount(call, call.world) - 1),
+                call.number("marker_level", 0, highestLevel));
     return success("Successfully saved level");
 }
 
@@ -95,7 +99,7 @@ Json claimedBadges(const Call& call, AccountId account, World world) {
 Json carLevels(const Call& call, AccountId account) {
     return toJson(
         byId(call.db.run("SELECT marker, level FROM levels WHERE account = ?1 AND world = ?2", account, racing),
-             markerCount[racing]));
+             markerCount(call, racing)));
 }
 
 }  // namespace rz::server

@@ -1,0 +1,40 @@
+#include "scan/ScanScenes.h"
+
+#include "castle/flow/SceneTransitionAnimate.h"
+#include "castle/store/PrincessSaveManager.h"
+#include "racing_ui/UIScript.h"
+#include "scan/PinchZoom.h"
+#include "scan/castle/CastleScan.h"
+#include "scan/racing/RacingScan.h"
+#include "shell/audio/SceneMusic.h"
+#include "shell/scenes/ChangeScene.h"
+#include "widgets/Basics.h"
+
+namespace rz::scan {
+namespace {
+
+template <class Host>
+void addScanner(Node& scene, ScanPage& page) {
+    Node& scanner = scene.addChild("Scanner");
+    scanner.add<ImageTrackerSample>(*page.viewfinder, scanner.add<Host>(page));
+    scanner.add<PinchZoom>();
+}
+
+}  // namespace
+
+void buildCastleScanScene(Node& scene) {
+    scene.make<castle::PrincessSaveManager>("SaveManager");
+    addSceneMusic(scene, "music/scan");
+    Canvas& canvas = addScreen(scene, castleTheme);
+    auto& curtains = scene.make<castle::SceneTransitionAnimate>("Curtains");
+    addScanner<CastleScan>(scene,
+                           canvas.add<ScanPage>("Scan", fill(), "castle", [&curtains] { curtains.BacktoMainHall(); }));
+}
+
+void buildRacingScanScene(Node& scene) {
+    racing::UIScript& screen = racing::addRacingScreen(scene, "music/scan");
+    addScanner<RacingScan>(
+        scene, screen.add<ScanPage>("Scan", fill(), "racing", [] { ChangeScene::instance->ClickAsync("MainMenu"); }));
+}
+
+}  // namespace rz::scan
