@@ -10,6 +10,7 @@
 namespace rz::racing {
 namespace {
 
+constexpr Vec2 cardSize{168, 156};
 /// By tab.
 constexpr int firstMarkers[] = {0, firstPowerUpMarker, firstSpecialMarker};
 
@@ -24,7 +25,7 @@ CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
     addHeader("Koleksi", to(&Hub::MainMenu));
     addScanButton("ScanMarker");
     Plate& panel = addPlate(*this, {Anchor::Center, {130, -56}, {960, -152}, {0, 1}}, panelPlate());
-    list_ = addScrollView(panel, "listCollection", fill({16, 18}, {0, 4}), 5, {168, 156}, {12, 14});
+    list_ = addScrollView(panel, "listCollection", fill({16, 18}, {0, 4}), 5, cardSize, {12, 14});
     list_->content().padding = {8, 12};
 
     addTabs({{"TabCars", "Mobil", "prop/automobile"},
@@ -47,6 +48,9 @@ void CollectionPage::ToggleCollection(int tab) {
               end = tab + 1 < std::ssize(firstMarkers) ? firstMarkers[tab + 1] : int(urutanMarker().size());
     list_->content().node().destroyChildren();
     list_->scrollToStart();
+    // The few specials get larger cards: Papa's in one row and Mama's in the other.
+    list_->content().columns = first == firstSpecialMarker ? 3 : 5;
+    list_->content().cell = first == firstSpecialMarker ? Vec2{276, 238} : cardSize;
     int owned = 0;
     for (int marker = first; marker < end; ++marker) {
         const Card card = cardOfMarker(marker);
