@@ -14,7 +14,9 @@ namespace rz::racing {
 PowerUpPage::PowerUpPage(Hub& hub) : Page(hub) {
     addRays(*this, centered({-330, 60}, {520, 520})).opacity = 0.6f;
     addPicture(*this, centered({-330, 26}, {380, 400}), "racing/hub/pedestal");
-    Plate& orb = addPlate(*this, centered({-330, 70}, {236, 236}), {.color = palette::ice, .corner = 200, .border = palette::sky, .borderWidth = 8, .gloss = true});
+    Plate& orb =
+        addPlate(*this, centered({-330, 70}, {236, 236}),
+                 {.color = palette::ice, .corner = 200, .border = palette::sky, .borderWidth = 8, .gloss = true});
     previewPowerUp = addPicture(sway(orb, {.bob = 8, .rock = 4}), fill({42, 42}), "");
     addTwinkle(*this, centered({-330, 70}, {260, 240}));
 

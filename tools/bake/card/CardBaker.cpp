@@ -59,6 +59,7 @@ std::string sourceOf(const CardFace& face) {
 
 std::vector<std::string> cardSources(const Path& content) {
     std::vector<std::string> sources;
+    if (!std::filesystem::exists(content / "cards")) return sources;
     for (const char* world : {"castle", "racing"})
         for (const CardFace& face : facesIn(content, world)) sources.push_back(sourceOf(face));
     return sources;
