@@ -64,11 +64,11 @@ Cam_Follow::View Cam_Follow::chase(float seconds) {
 
 Cam_Follow::View Cam_Follow::withLoopView(View view, float seconds) {
     const LoopZone* loop = car_.gravityBody.loop();
-    if (loop) lastLoop_ = loop;
-    loopShare_ = moveToward(loopShare_, loop ? 1 : 0, seconds / loopViewSeconds);
-    if (loopShare_ == 0) return view;
+    // It glides out, but cuts back: the way back to the car leads through the loop itself.
+    loopShare_ = loop ? moveToward(loopShare_, 1, seconds / loopViewSeconds) : 0;
+    if (!loop) return view;
     const float share = eased(Ease::InOut, loopShare_);
-    return {glm::mix(view.eye, lastLoop_->viewpoint, share), glm::mix(view.target, lastLoop_->center, share / 2)};
+    return {glm::mix(view.eye, loop->viewpoint, share), glm::mix(view.target, loop->center, share / 2)};
 }
 
 Vec3 Cam_Follow::shake(float seconds) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "racing/track/TrackData.h"
 
 namespace rz::racing {
 
@@ -30,7 +29,6 @@ private:
     float yaw_ = 0, height_ = 0;
     float opening_ = 1;  ///< how much is left of the swing round the car with which a race opens
     float loopShare_ = 0, shake_ = 0;
-    const LoopZone* lastLoop_ = nullptr;
 };
 
 }  // namespace rz::racing

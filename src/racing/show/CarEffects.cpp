@@ -10,10 +10,10 @@
 namespace rz::racing {
 namespace {
 
-constexpr Vec3 exhaust{0, -0.04f, -0.24f}, bonnet{0, 0.02f, 0.12f}, rearWheels{0, -0.12f, -0.18f}, roof{0, 0.1f, 0};
-constexpr float shieldWidth = 0.66f;
+constexpr Vec3 exhaust{0, -0.03f, -0.3f}, engineBay{0.08f, 0.06f, -0.24f}, bonnet{0, 0.02f, 0.12f}, rearWheels{0, -0.1f, -0.24f}, roof{0, 0.1f, 0};
+constexpr float shieldWidth = 0.72f;
 constexpr Color shieldColor = rgb(0x8fe6ff), assistantColor = rgb(0xffe27a);
-constexpr float smokeSizePerHit = 0.025f;
+constexpr float smokeSizePerHit = 0.022f;
 constexpr int mostSmokeHits = 4;
 constexpr float leastSparkSpeed = 0.8f, leastDustSpeed = 1.5f;
 
@@ -22,7 +22,7 @@ constexpr float leastSparkSpeed = 0.8f, leastDustSpeed = 1.5f;
 CarEffects::CarEffects(CarController& car)
     : car_(car),
       nitroEffect(addEmitter(effects::flame(), exhaust)),
-      smoke(addEmitter(effects::smoke(), bonnet)),
+      smoke(addEmitter(effects::smoke(), engineBay)),
       slowEffect(addEmitter(effects::mud(), rearWheels)),
       dust_(addEmitter(effects::dust(), rearWheels)),
       handling_(addEmitter(effects::stardust(), rearWheels)),
@@ -30,8 +30,7 @@ CarEffects::CarEffects(CarController& car)
       sparks_(addEmitter(effects::sparks(), {})),
       pointEffect(addEmitter(effects::stars(), roof)),
       hit_(addEmitter(effects::bang(), bonnet)),
-      confetti_(addEmitter(effects::confetti(), {0, 0.9f, 0})),
-      powerUpEffect(node().addChild("Shield", {0, -0.02f, 0}).add<Sprite>("racing/effects/shield", shieldWidth)) {
+      powerUpEffect(node().addChild("Shield", {0, 0.07f, -0.28f}).add<Sprite>("racing/effects/shield", shieldWidth)) {
     powerUpEffect.facesCamera = true;
     powerUpEffect.hide();
 }
@@ -63,7 +62,6 @@ void CarEffects::update() {
     dust_.emitting = rolling && (car_.skidding() || (car_.grip.drifting() && !car_.b_AutoAcceleration));
     handling_.emitting = rolling && car_.handling > 1;
     RespawnCloud.emitting = !present;
-    confetti_.emitting = car_.raceIsFinished && !car_.isRival;
 
     smoke.emitting = present && car_.zones.hits() > 0;
     smoke.cloud.style.size = Vec2(1, 1.4f) * smokeSizePerHit * float(1 + std::min(car_.zones.hits(), mostSmokeHits));

@@ -21,7 +21,7 @@ private:
 
     CarController& car_;
     Particles &nitroEffect, &smoke, &slowEffect, &dust_, &handling_, &RespawnCloud;
-    Particles &sparks_, &pointEffect, &hit_, &confetti_;
+    Particles &sparks_, &pointEffect, &hit_;
     Sprite& powerUpEffect;
 };
 

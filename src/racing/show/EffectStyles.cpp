@@ -13,7 +13,7 @@ ParticleStyle flame() {
             .colors = {gold, orange, rgb(0xff5a2a), rgb(0xfff3b0)},
             .rate = 150,
             .lifetime = {0.08f, 0.16f},
-            .size = {0.05f, 0.09f},
+            .size = {0.07f, 0.12f},
             .growth = 0.3f,
             .speed = {2.2f, 3},
             .direction = axis::forward,
@@ -28,8 +28,7 @@ ParticleStyle smoke() {
             .rate = 22,
             .lifetime = {0.25f, 0.4f},
             .growth = 2,
-            .speed = {1.2f, 1.6f},
-            .direction = {0, 0.55f, 0.85f},
+            .speed = {1.9f, 2.2f}, .direction = {0, 0.4f, 0.92f},
             .spread = 12,
             .flat = false,
             .spin = 90};
@@ -89,20 +88,6 @@ ParticleStyle cloud() {
             .flat = false,
             .area = {0.26f, 0.08f, 0.3f},
             .spin = 60};
-}
-
-ParticleStyle confetti() {
-    return {.picture = "fx/confetti",
-            .colors = {gold, orange, rgb(0xff6fa5), rgb(0x3fd06f), rgb(0x4fb8ff)},
-            .rate = 70,
-            .lifetime = {1.2f, 1.8f},
-            .size = {0.035f, 0.06f},
-            .speed = {0.1f, 0.5f},
-            .flat = false,
-            .area = {2, 0.3f, 1.6f},
-            .gravity = {0, -1.4f, 0},
-            .drag = 1,
-            .spin = 400};
 }
 
 ParticleStyle sparks() {

@@ -11,7 +11,6 @@ ParticleStyle mud();
 ParticleStyle dust();
 ParticleStyle stardust();
 ParticleStyle cloud();
-ParticleStyle confetti();
 
 // These come in bursts only.
 ParticleStyle sparks();

@@ -78,7 +78,8 @@ void RaceHud::start() {
 }
 
 void RaceHud::addSpeedometer() {
-    PictureBox& dial = addPicture(*this, at(Anchor::Bottom, {0, 6}, {176, 120}), "racing/display/dial");
+    // Beside the middle, where it would hide the car.
+    PictureBox& dial = addPicture(*this, at(Anchor::Bottom, {-214, 6}, {176, 120}), "racing/display/dial");
     needle_ = addPicture(dial, centered({0, -22}, {14, 132}), "racing/display/needle");
     speed_ = addLabel(dial, band(Anchor::Bottom, 4, 26, 20), "", TextStyle{22}.onOneLine());
 }
