@@ -18,6 +18,7 @@
 #include "workshop/clock/EventWindowScene.h"
 #include "workshop/racing/JukeboxScene.h"
 #include "workshop/racing/VrumboStoryManager.h"
+#include "workshop/race/RaceTuningScene.h"
 
 namespace rz {
 namespace {
@@ -80,6 +81,7 @@ void addWorkshop() {
     // Build numbers from 100.
     scenes().add({170, "StoryPicker", workshop::buildStoryPickerScene});
     scenes().add({171, "Jukebox", workshop::buildJukeboxScene});
+    scenes().add({180, "RaceTuning", workshop::buildRaceTuningScene});
     scenes().add({190, "EventWindow", workshop::buildEventWindowScene});
 }
 

@@ -1,6 +1,7 @@
 #include "racing/RaceTest.h"
 #include "racing/car/CarRespawn.h"
 #include "racing/car/CarZones.h"
+#include "racing/race/PowerUpStat.h"
 
 namespace rz::racing {
 namespace {
@@ -78,12 +79,11 @@ TEST_P(EveryTrackTest, AllFourCarsFinish) {
 
 /// For whoever tunes the cars or lays out a track; docs/racing.md says how to run it.
 TEST_P(EveryTrackTest, DISABLED_Sweep) {
-    const int seeds = getenv("SEEDS") ? atoi(getenv("SEEDS")) : 20;
-    const int reaction = getenv("REACT") ? atoi(getenv("REACT")) : 1;
+    constexpr int seeds = 20;
     std::vector<Outcome> outcomes;
     for (int seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(seed);
-        expectSound(outcomes.emplace_back(raceOn(GetParam(), seed, reaction)));
+        expectSound(outcomes.emplace_back(raceOn(GetParam(), seed)));
     }
     const auto mean = [&](auto Outcome::*field) {
         float sum = 0;
@@ -104,6 +104,24 @@ TEST_P(EveryTrackTest, TheRailsLeadACarRoundThatIsNeverSteered) {
     input().feed(event::KeyChange{Key::UpArrow, true});
     while (display->lap != "2/3" && laps().Timer < 120) raceFrame();
     EXPECT_EQ(display->lap, "2/3") << "stuck at " << player().carPathFollow.progressDistance;
+}
+
+TEST_P(EveryTrackTest, TheFastestCarInTheWildestHandsStaysInTheWorldAndCanGoOn) {
+    start(GetParam());
+    player().MaxSpeed = player().maxSpeedDef = 6;
+    SavedScripts::PUSelected = int(listDeskripsiPowerUp().size()) - 1;
+    Random whim(GetParam());
+    playtest::KeyDriver driver;
+    for (int frame = 0; frame < 60 * framesPerSecond; ++frame) {
+        const bool wild = frame / 100 % 2;
+        if (!wild) driver.drive();
+        if (wild && frame % 25 == 0) driver.hold({whim.chance(0.8f), true, whim.chance(0.4f), whim.chance(0.6f)});
+        race().PowerUp();
+        raceFrame();
+        ASSERT_GT(player().node().position().y, -2);
+    }
+    for (; !player().raceIsFinished && laps().Timer < longestRace; raceFrame()) driver.drive();
+    EXPECT_TRUE(player().raceIsFinished);
 }
 
 TEST_F(FullRaceTest, ASlowHandedChildReachesTheFirstThreeOnTheFirstTrackInAnyStarterCar) {

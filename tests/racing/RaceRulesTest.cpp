@@ -315,6 +315,18 @@ TEST_F(RaceRulesTest, GripNeverReversesASlideWithinOneStep) {
     }
 }
 
+TEST_F(RaceRulesTest, ABurstObstacleIsWholeAgainAfterTenSeconds) {
+    start();
+    Explode& obstacle = *world().find<Explode>();
+    const Node& part = obstacle.node().findBelow<RigidBody>()->node();
+    const Vec3 place = part.position();
+    obstacle.Exploding();
+    pass(9.9f);
+    EXPECT_GT(glm::distance(part.position(), place), 0.05f);
+    pass(0.2f);
+    EXPECT_EQ(part.position(), place);
+}
+
 TEST(RaceClockTest, ShowsMinutesOnlyOnceThereAreAny) {
     EXPECT_EQ(LapCounter::clockText(7.25f), "07:250");
     EXPECT_EQ(LapCounter::clockText(59.9995f), "59:999");
@@ -326,7 +338,7 @@ TEST(PlacementTest, ObstaclesLeaveALaneFreeAndPickupsKeepApart) {
     std::vector<LaneHolder> holders;
     for (float z = 0; z < 2000; ++z) holders.push_back({{{{0, 0, z}}, {{1, 0, z}}, {{2, 0, z}}}});
     Random random(1);
-    const auto obstacles = drawObstaclePlaces(holders, random), pickups = drawPickupPlaces(holders, random);
+    const auto obstacles = drawObstaclePlaces(holders, random), pickups = drawSpacedPlaces(holders, 0.4f, random);
     EXPECT_NEAR(obstacles.size(), 1000, 80);
     for (std::size_t i = 1; i < obstacles.size(); ++i) EXPECT_NE(obstacles[i].position, obstacles[i - 1].position);
     for (std::size_t i = 1; i < pickups.size(); ++i) EXPECT_GT(pickups[i].position.z - pickups[i - 1].position.z, 1);

@@ -9,7 +9,7 @@
 namespace rz::playtest {
 namespace {
 
-constexpr double defaultPatience = 30, defaultStroke = 0.3, longestRace = 600;
+constexpr double defaultPatience = 30, defaultStroke = 0.3;
 
 /// One command being carried out.
 struct Call {
@@ -144,7 +144,8 @@ const Command commands[]{
     {"setting NAME VALUE", [](const Call& c) { settings().set(c.text(0), c.text(1)); }, false},
     {"scene NAME", jump, false},
 
-    {"drive [SECONDS]", [](const Call& c) { drive(c.player, c.number(0, longestRace)); }},
+    {"drive [SECONDS]",
+     [](const Call& c) { c.line.words.size() > 1 ? drive(c.player, c.number(0)) : driveToResult(c.player); }},
     {"drive-to-pit", [](const Call& c) { driveToPit(c.player); }},
     {"monkey SECONDS", [](const Call& c) { monkey(c.player, c.number(0)); }},
     {"screen", [](const Call&) { fmt::print("{}", describeScreen()); }},

@@ -10,7 +10,9 @@ namespace {
 
 using namespace racing;
 
-constexpr double twoSlowLaps = 150;
+constexpr double twoSlowLaps = 150, longestRace = 600;
+
+bool resultShown() { return Game_Manager::instance->resultShown(); }
 
 bool driveUntil(Player& player, bool toPit, double seconds, const std::function<bool()>& arrived) {
     if (!Game_Manager::instance) fail("there is no race in this scene");
@@ -30,8 +32,10 @@ bool driveUntil(Player& player, bool toPit, double seconds, const std::function<
 
 }  // namespace
 
-void drive(Player& player, double seconds) {
-    driveUntil(player, false, seconds, [] { return Game_Manager::instance->resultShown(); });
+void drive(Player& player, double seconds) { driveUntil(player, false, seconds, resultShown); }
+
+void driveToResult(Player& player) {
+    if (!driveUntil(player, false, longestRace, resultShown)) fail("the race did not end");
 }
 
 void driveToPit(Player& player) {

@@ -6,7 +6,8 @@ namespace rz::playtest {
 
 /// Drives the player's car and answers the quiz, until the result shows or the time has passed.
 void drive(Player& player, double seconds);
-/// The same, but into the pit lane. Throws unless the pit stop opens.
+/// The same with no time given. These two throw when the car does not get there.
+void driveToResult(Player& player);
 void driveToPit(Player& player);
 
 }  // namespace rz::playtest

@@ -23,6 +23,12 @@ namespace {
 constexpr float tiltInterval = 0.05f, tiltThreshold = 0.2f;
 constexpr float TimeBetweenCongratulationAndResultBoard = 4;
 
+/// The first of two players has the left or the upper half of the screen.
+Rect viewportOf(int slot, const RaceSetup& setup) {
+    const float from = float(slot) / float(setup.humans), to = float(slot + 1) / float(setup.humans);
+    return setup.splitScreenVertical ? Rect{{from, 0}, {to, 1}} : Rect{{0, 1 - to}, {1, 1 - from}};
+}
+
 }  // namespace
 
 Game_Manager::Game_Manager(RaceSetup setup) : setup(std::move(setup)), countdown(node().add<Countdown>()) {
@@ -41,7 +47,7 @@ void Game_Manager::awake() {
     const auto& track = _Assetbundle::Instance->Instantiate(setup.track.key, {}, {}, GameType::Vrumbo).get<Track>();
     list_Cars = buildGrid(track, setup);
     for (int slot = 0; slot < setup.humans; ++slot)
-        node().make<Cam_Follow>(fmt::format("cam_P{}", slot + 1), *list_Cars[slot], setup.humans > 1);
+        node().make<Cam_Follow>(fmt::format("cam_P{}", slot + 1), *list_Cars[slot], viewportOf(slot, setup));
     lapcounter = addChildAt(node(), "StartLine_lapCounter", track.data().startLine.pose)
                      .add<LapCounter>(list_Cars, setup.humans, track);
 }
@@ -64,7 +70,12 @@ void Game_Manager::StartGame() {
     if (store().isAccOn && !tilting_.running()) tilting_ = every(tiltInterval, [this] { steerByTilt(); });
 }
 
-void Game_Manager::Persetujuan() { countdown.running = true; }
+void Game_Manager::Persetujuan() {
+    if (setup.b_UseCountdown)
+        countdown.running = true;
+    else
+        RaceStart();
+}
 
 void Game_Manager::RaceStart() {
     for (const auto& car : list_Cars) car->b_CountdownActivate = false;
@@ -106,6 +117,7 @@ void Game_Manager::AssistanceAI() {
 
 Routine Game_Manager::WinProcessARcade() {
     log::info("RaceIsFinished");
+    playSound("sound/finish");
     raceDisplay().showFinish();
     co_await raceSeconds(TimeBetweenCongratulationAndResultBoard);
     resultShown_ = true;

@@ -14,8 +14,10 @@ class LapCounter;
 
 struct RaceSetup {
     TrackInfo track;
-    int stage = 0;   ///< how far into the game the race is, from 0; rivals get quicker with it
-    int humans = 1;  ///< two share the screen
+    int stage = 0;                    ///< how far into the game the race is, from 0; rivals get quicker with it
+    int humans = 1;                   ///< two share the screen
+    bool splitScreenVertical = true;  ///< side by side, or else one above the other
+    bool b_UseCountdown = true;
 };
 
 /// Runs one race: it builds the track and the grid, starts the cars, passes the screen's buttons on to the player's

@@ -1,5 +1,6 @@
 #include "racing/race/LapCounter.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Prefs.h"
 #include "racing/car/CarController.h"
@@ -97,7 +98,9 @@ void LapCounter::beginLap(int slot, int lap) {
     cars_[slot]->zones.PitStopReset();
     if (slot != 0) return;
     ++store().totalLaps;
-    if (lap >= 2) raceDisplay().PertanyaanFunc();
+    if (lap < 2) return;
+    playSound("sound/lap");
+    raceDisplay().PertanyaanFunc();
 }
 
 void LapCounter::finish(int slot) {

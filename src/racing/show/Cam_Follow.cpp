@@ -21,10 +21,9 @@ float yawOf(const Node& node) { return glm::degrees(std::atan2(node.forward().x,
 
 }  // namespace
 
-Cam_Follow::Cam_Follow(CarController& car, bool splitScreen) : car_(car), camera_(node().add<Camera>()) {
+Cam_Follow::Cam_Follow(CarController& car, Rect viewport) : car_(car), camera_(node().add<Camera>()) {
     camera_.fieldOfView = tuning().camera.fieldOfView;
-    const float left = car.playerNumber == 1 ? 0 : 0.5f;
-    if (splitScreen) camera_.viewport = {{left, 0}, {left + 0.5f, 1}};
+    camera_.viewport = viewport;
     if (car.playerNumber == 1) node().add<SoundListener>();
 }
 

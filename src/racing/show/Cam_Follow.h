@@ -9,8 +9,7 @@ class CarController;
 /// A player's view: it chases the car, and steps aside to watch it through a loop.
 class Cam_Follow : public Component {
 public:
-    /// With two players, the first has the left half of the screen and the second the right.
-    Cam_Follow(CarController& car, bool splitScreen);
+    Cam_Follow(CarController& car, Rect viewport);
 
 private:
     struct View {

@@ -10,7 +10,8 @@
 namespace rz::racing {
 namespace {
 
-constexpr Vec3 exhaust{0, -0.03f, -0.3f}, engineBay{0.08f, 0.06f, -0.24f}, bonnet{0, 0.02f, 0.12f}, rearWheels{0, -0.1f, -0.24f}, roof{0, 0.1f, 0};
+constexpr Vec3 exhaust{0, -0.03f, -0.3f}, engineBay{0.08f, 0.06f, -0.24f}, bonnet{0, 0.02f, 0.12f},
+    rearWheels{0, -0.1f, -0.24f}, roof{0, 0.1f, 0};
 constexpr float shieldWidth = 0.72f;
 constexpr Color shieldColor = rgb(0x8fe6ff), assistantColor = rgb(0xffe27a);
 constexpr float smokeSizePerHit = 0.022f;

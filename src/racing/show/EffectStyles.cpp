@@ -28,7 +28,8 @@ ParticleStyle smoke() {
             .rate = 22,
             .lifetime = {0.25f, 0.4f},
             .growth = 2,
-            .speed = {1.9f, 2.2f}, .direction = {0, 0.4f, 0.92f},
+            .speed = {1.9f, 2.2f},
+            .direction = {0, 0.4f, 0.92f},
             .spread = 12,
             .flat = false,
             .spin = 90};

@@ -3,7 +3,7 @@
 namespace rz::racing {
 namespace {
 
-constexpr float obstacleChance = 0.4f, secondObstacleChance = 0.1f, pickupChance = 0.4f;
+constexpr float obstacleChance = 0.4f, secondObstacleChance = 0.1f;
 constexpr int laneCount = 3;
 
 }  // namespace
@@ -19,11 +19,11 @@ std::vector<TrackPose> drawObstaclePlaces(const std::vector<LaneHolder>& holders
     return places;
 }
 
-std::vector<TrackPose> drawPickupPlaces(const std::vector<LaneHolder>& holders, Random& random) {
+std::vector<TrackPose> drawSpacedPlaces(const std::vector<LaneHolder>& holders, float chance, Random& random) {
     std::vector<TrackPose> places;
     for (std::size_t i = 0; i < holders.size(); ++i) {
         const int lane = random.below(laneCount);
-        if (random.chance(pickupChance)) places.push_back(holders[i++][lane]);
+        if (random.chance(chance)) places.push_back(holders[i++][lane]);
     }
     return places;
 }
