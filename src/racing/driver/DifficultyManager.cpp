@@ -9,9 +9,14 @@ namespace {
 
 struct DifficultyManager {
     std::vector<std::vector<DriverSkill>> difficulties;
-    std::vector<float> stageSpeedOffset;
-    RZ_FIELDS(difficulties, stageSpeedOffset)
+    std::vector<float> stagePace;
+    RZ_FIELDS(difficulties, stagePace)
 };
+
+const DifficultyManager& table() {
+    static const auto loaded = loadTable<DifficultyManager>("racing/rules/rivals");
+    return loaded;
+}
 
 const auto& entryOrNearest(const auto& list, int index) { return list[std::clamp(index, 0, int(list.size()) - 1)]; }
 
@@ -19,12 +24,10 @@ const auto& entryOrNearest(const auto& list, int index) { return list[std::clamp
 
 float Whim::draw() const { return successRate < rng().between(0, 100) ? rng().uniform(least, most) : 0; }
 
-DriverSkill rivalSkill(int playerNumber, int stage) {
-    static const auto table = loadTable<DifficultyManager>("racing/rules/rivals");
-    const auto& rivals = entryOrNearest(table.difficulties, prefs().getInt("DifficultyChoise"));
-    DriverSkill skill = entryOrNearest(rivals, playerNumber - 2);
-    skill.addGlobalSpeedOffset += entryOrNearest(table.stageSpeedOffset, stage);
-    return skill;
+DriverSkill rivalSkill(int playerNumber) {
+    return entryOrNearest(entryOrNearest(table().difficulties, prefs().getInt("DifficultyChoise")), playerNumber - 2);
 }
+
+float rivalPace(int stage) { return entryOrNearest(table().stagePace, stage); }
 
 }  // namespace rz::racing

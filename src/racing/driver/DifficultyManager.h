@@ -20,7 +20,9 @@ struct DriverSkill {
     RZ_FIELDS(addGlobalSpeedOffset, waypoint, speed, rotation)
 };
 
-/// The rival at that place on the grid, at the stored difficulty, on the `stage`th track of the game.
-DriverSkill rivalSkill(int playerNumber, int stage);
+/// The rival at that place on the grid, at the stored difficulty.
+DriverSkill rivalSkill(int playerNumber);
+/// The share of its model's top speed that a rival has on the `stage`th track of the game.
+float rivalPace(int stage);
 
 }  // namespace rz::racing

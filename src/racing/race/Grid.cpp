@@ -52,7 +52,10 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             node.localPosition = place.toWorld({0, Suspension::rideHeight(), 0});
             node.localRotation = place.rotation;
             auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
-            if (car.isRival) car.carAI.skill = rivalSkill(car.playerNumber, setup.stage);
+            if (car.isRival) {
+                car.MaxSpeed *= rivalPace(setup.stage);
+                car.carAI.skill = rivalSkill(car.playerNumber);
+            }
             node.add<CarLook>(car, models[slot]);
             node.add<CarSounds>(car, models[slot]);
             node.add<CarEffects>(car);

@@ -6,6 +6,8 @@ namespace {
 using namespace racing;
 
 constexpr float wallHeight = 1.2f, wallDepth = 0.3f;
+/// A boosted car leaves a ramp higher than the usual wall.
+constexpr float jumpWallHeight = 4, jumpWallMargin = 3;
 constexpr float triggerHeight = 1.6f;
 constexpr float checkpointSpacing = 4, holderSpacing = 2.75f;
 constexpr int boosterPercent = 40;
@@ -18,16 +20,35 @@ void addQuad(TrackTriangles& mesh, Vec3 nearLeft, Vec3 nearRight, Vec3 farLeft, 
     for (std::uint32_t corner : {0, 2, 1, 1, 2, 3}) mesh.indices.push_back(first + corner);
 }
 
+bool within(const Course& course, float distance, float margin, std::initializer_list<FeatureKind> kinds) {
+    return std::ranges::any_of(course.features, [&](const Feature& feature) {
+        return std::ranges::count(kinds, feature.kind) && course.covers(feature, distance, margin);
+    });
+}
+
+float wallHeightAt(const Course& course, int index) {
+    if (!within(course, float(index) * course.spacing(), jumpWallMargin, {FeatureKind::Jump})) return wallHeight;
+    // It must not reach up into a flyover.
+    float height = jumpWallHeight;
+    for (const Station& other : course.stations) {
+        const Vec3 offset = other.pose.position - course.station(index).pose.position;
+        if (offset.y > wallHeight && std::hypot(offset.x, offset.z) < course.width + pitLaneWidth)
+            height = std::min(height, offset.y - wallDepth);
+    }
+    return height;
+}
+
 void addRoadAndRails(TrackData& track, const Course& course) {
     for (int i = 0; i < std::ssize(course.stations); ++i) {
         const Station &a = course.station(i), &b = course.station(i + 1);
+        const float height = wallHeightAt(course, i);
         // Split down the middle, since a wide quad would crease where the road twists.
         addQuad(track.road, a.at(a.left - wallDepth), a.at(0), b.at(b.left - wallDepth), b.at(0));
         addQuad(track.road, a.at(0), a.at(a.right + wallDepth), b.at(0), b.at(b.right + wallDepth));
-        addQuad(track.rails, a.at(a.left, wallHeight), a.at(a.left, -wallDepth), b.at(b.left, wallHeight),
+        addQuad(track.rails, a.at(a.left, height), a.at(a.left, -wallDepth), b.at(b.left, height),
                 b.at(b.left, -wallDepth));
-        addQuad(track.rails, a.at(a.right, -wallDepth), a.at(a.right, wallHeight), b.at(b.right, -wallDepth),
-                b.at(b.right, wallHeight));
+        addQuad(track.rails, a.at(a.right, -wallDepth), a.at(a.right, height), b.at(b.right, -wallDepth),
+                b.at(b.right, height));
         if (i % 2 == 0) track.waypoints.push_back(a.pose);
     }
 }
@@ -90,12 +111,6 @@ void addFeature(TrackData& track, const Course& course, const Feature& feature) 
         case FeatureKind::Hump:
         case FeatureKind::Tunnel: return;
     }
-}
-
-bool within(const Course& course, float distance, float margin, std::initializer_list<FeatureKind> kinds) {
-    return std::ranges::any_of(course.features, [&](const Feature& feature) {
-        return std::ranges::count(kinds, feature.kind) && course.covers(feature, distance, margin);
-    });
 }
 
 void addCheckpoints(TrackData& track, const Course& course) {
