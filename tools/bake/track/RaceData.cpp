@@ -6,8 +6,8 @@ namespace {
 using namespace racing;
 
 constexpr float wallHeight = 1.2f, wallDepth = 0.3f;
-/// A boosted car leaves a ramp higher than the usual wall.
-constexpr float jumpWallHeight = 4, jumpWallMargin = 3;
+/// A boosted car leaves a ramp higher than the usual wall, and comes down as far off as the next bend.
+constexpr float jumpWallHeight = 4, jumpWallMargin = 10;
 constexpr float triggerHeight = 1.6f;
 constexpr float checkpointSpacing = 4, holderSpacing = 2.75f;
 constexpr int boosterPercent = 40;
