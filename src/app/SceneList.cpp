@@ -16,9 +16,9 @@
 #include "scan/ScanScenes.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
+#include "workshop/race/RaceTuningScene.h"
 #include "workshop/racing/JukeboxScene.h"
 #include "workshop/racing/VrumboStoryManager.h"
-#include "workshop/race/RaceTuningScene.h"
 
 namespace rz {
 namespace {
