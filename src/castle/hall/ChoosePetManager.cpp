@@ -1,12 +1,12 @@
 #include "castle/hall/ChoosePetManager.h"
 
+#include "castle/CastleContent.h"
 #include "castle/flow/SceneTransitionAnimate.h"
 #include "castle/pets/NeedBars.h"
 #include "castle/pets/PetFigures.h"
 #include "castle/pets/PetVoice.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/ui/CameraView.h"
-#include "shell/content/Assetbundle.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
 #include "widgets/Celebration.h"
@@ -41,10 +41,7 @@ ChoosePetManager::ChoosePetManager(SceneTransitionAnimate& curtains) {
 
 void ChoosePetManager::onEnable() {
     if (!listViewedpet)
-        listViewedpet = _Assetbundle::Instance
-                            ->Instantiate("VisualChoosePet", {}, turnAbout(axis::up, 0), TempatObject->stage(),
-                                          GameType::LumoraCastle)
-                            .get<PetFigures>();
+        listViewedpet = createContent("VisualChoosePet", TempatObject->stage()).get<PetFigures>();
     // A pet may have died since the panel was last open.
     const auto& pets = store().PSD->ListDetailPet;
     if (chosen_ && !pets[*chosen_].PetExist) chosen_.reset();

@@ -87,7 +87,9 @@ void addDoorSign(Node& door, const DoorPlan& plan) {
     auto& sign = door.make<WorldCanvas>("Sign", size, pixelsPerUnit, hall::order::furniture);
     sign.node().localPosition.y = (plan.size.y - size.y) / 2 / pixelsPerUnit;
     Plate& plate = sway(addPlate(sign.root(), fill(), buttonPlate(palette::green)), {.bob = 4, .pulse = 0.025f});
-    sway(addPicture(plate, at(Anchor::Left, {2, 12}, {76, 76}), plan.icon), {.rock = 7});
+    Plate& medal = addPlate(plate, at(Anchor::Left, {-12, 4}, {84, 84}),
+                            {.color = theme().paper, .corner = 42, .border = palette::gold, .borderWidth = 5});
+    sway(addPicture(medal, fill({13, 13}), plan.icon), {.rock = 7});
     addLabel(plate, fill({46, 8}, {30, 4}), plan.caption, outlinedText(32).onOneLine());
 }
 

@@ -78,7 +78,7 @@ void buildHallScene(Node& scene) {
     // The interface, from back to front.
     canvas.add<TotalScorePlayerOnline>("Score", at(Anchor::TopLeft, {128, -32}, TotalScorePlayerOnline::pillSize));
     Widget& pages = canvas.addGroup("Panels");
-    auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -116}, {680, 70}));
+    auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -116}, {600, 70}));
     auto& popups = canvas.add<PopupQueue>("Popups", fill());
 
     Node& view = scene.addChild("View");

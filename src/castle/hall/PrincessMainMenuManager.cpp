@@ -1,5 +1,6 @@
 #include "castle/hall/PrincessMainMenuManager.h"
 
+#include "castle/CastleContent.h"
 #include "castle/CastleVisit.h"
 #include "castle/hall/ActivePetManager.h"
 #include "castle/hall/Effects.h"
@@ -17,7 +18,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "shell/account/LoginState.h"
-#include "shell/content/Assetbundle.h"
 
 namespace rz::castle {
 namespace {
@@ -62,8 +62,7 @@ void PrincessMainMenuManager::update() {
 }
 
 Node& PrincessMainMenuManager::create(const std::string& key, Vec3 position) {
-    return _Assetbundle::Instance->Instantiate(key, position, turnAbout(axis::up, 0), *parts_.MainPlace,
-                                               GameType::LumoraCastle);
+    return createContent(key, *parts_.MainPlace, position);
 }
 
 void PrincessMainMenuManager::createSorcerer() {

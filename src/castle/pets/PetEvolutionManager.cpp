@@ -1,12 +1,12 @@
 #include "castle/pets/PetEvolutionManager.h"
 
+#include "castle/CastleContent.h"
 #include "castle/CastleVisit.h"
 #include "castle/pets/PetFigures.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
 #include "shell/audio/SceneMusic.h"
-#include "shell/content/Assetbundle.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
 #include "widgets/Celebration.h"
@@ -52,9 +52,7 @@ PetEvolutionManager::PetEvolutionManager(SceneTransitionAnimate& curtains) {
 Routine PetEvolutionManager::PetShinka() {
     const int selectedEvo = visit().SelectedEvolvePet;
     auto& petForShinka =
-        _Assetbundle::Instance
-            ->Instantiate("ListPetforEvo", {}, turnAbout(axis::up, 0), view_->stage(), GameType::LumoraCastle)
-            .get<PetFigures>();
+        createContent("ListPetforEvo", view_->stage()).get<PetFigures>();
     Figure& child = petForShinka.show(selectedEvo, DetailPetInfo::child);
     caption_->setText("Pet Kamu akan Menjadi Dewasa");
     co_await seconds(4);

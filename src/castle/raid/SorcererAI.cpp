@@ -1,5 +1,6 @@
 #include "castle/raid/SorcererAI.h"
 
+#include "castle/CastleContent.h"
 #include "castle/hall/Effects.h"
 #include "castle/hall/PrincessMainMenuManager.h"
 #include "castle/hall/Stroll.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
-#include "shell/content/Assetbundle.h"
 #include "widgets/Sway.h"
 
 namespace rz::castle {
@@ -32,21 +32,19 @@ Courtier* boltTarget() {
 
 }  // namespace
 
-SorcererAI::SorcererAI()
-    : stand_(hall::addStand(node(), {0, 0, -23}, fullSize)),
-      figure_(
-          *_Assetbundle::Instance->Instantiate("Sorcerer", {}, turnAbout(axis::up, 0), *stand_, GameType::LumoraCastle)
-               .findBelow<Figure>()),
-      HealthSlider(addHealthBar(node(), 4.9f, palette::red)),
-      VFXGetHit(hall::addEffect(node(), "VFXGetHit", {}, hall::starBurst())) {
-    // In front of the pets and their bubbles, which would otherwise take the taps meant for him.
-    Node& body = node().addChild("Penyihir", {0, 0, hall::inFront - 5});
+SorcererAI::SorcererAI() {
+    // In front of the pets and their signs, which would otherwise hide him and take the taps meant for him.
+    Node& body = node().addChild("Penyihir", {0, 0, hall::inFront / 2});
+    stand_ = hall::addStand(body, {0, 0, hall::inFront * 2 / 3}, fullSize);
+    figure_ = createContent("Sorcerer", *stand_).get<Figure>();
+    HealthSlider = addHealthBar(body, 4.9f, palette::red);
+    VFXGetHit = hall::addEffect(body, "VFXGetHit", {}, hall::starBurst());
     body.tag = hall::tag::sorcerer;
     body.layer = hall::layer::sorcerer;
     hall::addBody(body, {2.6f, 4.2f});
 
     auto& hand = body.make<Sprite>("Hint", "prop/backhand-index-pointing-up", 1.3f, hall::order::sign);
-    hand.node().localPosition = {0.7f, 0.7f, 0};
+    hand.node().localPosition = {0.7f, 0.7f, hall::inFront};
     hint_ = sway(hand, {.bob = 0.18f, .period = 0.5f}).node();
 }
 

@@ -1,0 +1,109 @@
+#include "castle/HallTest.h"
+#include "castle/raid/KnightAI.h"
+#include "castle/raid/PrincessAI.h"
+#include "castle/raid/SorcererAI.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+
+namespace rz::castle {
+namespace {
+
+class RaidTest : public HallTest {
+protected:
+    /// Starts a raid in the first area on that pet.
+    void raid(int id) {
+        bringForward(id);
+        // The others stand where no area lists them.
+        for (const auto& each : hallController().ListAvaiablePet)
+            if (each->petID != id) each->node().localPosition.y = 50;
+        play("wait 0.1\nkey S");
+        ASSERT_TRUE(pet(id).captured());
+    }
+    /// How long the raid goes on from now.
+    double secondsToEnd() {
+        const double start = gameTime().now();
+        waitUntil([] { return !hallController().SorcererAvaiable; }, 90);
+        return gameTime().now() - start;
+    }
+};
+
+TEST_F(RaidTest, TenTapsFreeThePetAndItsRewardOutlastsARestartAndAReinstall) {
+    entry(luna).petExperience = 950;
+    const int before = total();
+    raid(luna);
+    EXPECT_TRUE(audio().isPlaying("castle/music/raid"));
+    for (int tap = 0; tap < 12; ++tap) play("tap Penyihir");
+    EXPECT_FALSE(pet(luna).captured());
+    play("until +30");
+    EXPECT_NEAR(total() - before, 304.5, 5);
+    EXPECT_FALSE(audio().isPlaying("castle/music/raid"));
+
+    const int earned = total();
+    for (const char* comeBack : {"restart\nuntil \"Mulai main\"\nwait 0.5",
+                                 "reinstall\ntap-when Masuk\ninclude steps/download_worlds.play"}) {
+        play(comeBack);
+        play("include steps/return_to_hall.play");
+        EXPECT_EQ(entry(luna).PetLVL, 2);
+        EXPECT_EQ(entry(luna).petExperience, 50);
+        EXPECT_GE(total(), earned);
+    }
+}
+
+TEST_F(RaidTest, ALostRaidKillsThePetButNeverTheGiftPet) {
+    entry(2).PetExist = entry(2).PetRare1 = true;
+    entry(2).PetLVL = 4;
+    reenter();
+    raid(2);
+    EXPECT_NEAR(secondsToEnd(), 33.3, 0.5);
+    play("until \"Dragon Telah Mati\" 6\ntap-when Oke");
+    EXPECT_FALSE(entry(2).PetExist || entry(2).PetRare1);
+    EXPECT_EQ(entry(2).PetLVL, 1);
+
+    pet(luna).node().localPosition.y = -3;
+    raid(luna);
+    secondsToEnd();
+    EXPECT_TRUE(pet(luna).alive);
+    EXPECT_FALSE(pet(luna).captured());
+    EXPECT_EQ(entry(luna).petExperience, 0);
+}
+
+TEST_F(RaidTest, AWeakeningHalvesTheDrainOfOneRaidOnly) {
+    record().DS.WeakenedSorcererQuota = 1;
+    raid(luna);
+    play("expect \"X 1\"\ntap WeakSorcerer\nexpect-no \"Weak Sorcerer\"");
+    EXPECT_NEAR(secondsToEnd(), 66.5, 1);
+
+    pet(luna).petHealth = 100;
+    raid(luna);
+    play("expect-no \"Weak Sorcerer\"");
+    EXPECT_NEAR(secondsToEnd(), 33.3, 0.5);
+}
+
+TEST_F(RaidTest, TheKnightWinsByHimselfAndKeepsHisWounds) {
+    record().DK.KnightExist = true;
+    record().DK.KnightHP = 100;
+    reenter();
+    raid(luna);
+    EXPECT_LT(secondsToEnd(), 30);
+    EXPECT_EQ(entry(luna).petExperience, 100);
+    EXPECT_LT(record().DK.KnightHP, 100);
+    EXPECT_EQ(world().find<PrincessAI>()->PrincessHealth, 100);
+
+    record().DK.KnightHP = 5;
+    raid(luna);
+    waitUntil([] { return !world().find<KnightAI>(); }, 9);
+    waitUntil([] { return world().find<PrincessAI>()->PrincessHealth < 100; }, 5);
+    play("scene PrincessMainHall");
+    EXPECT_FALSE(world().find<KnightAI>());
+}
+
+TEST_F(RaidTest, ARaidThatFindsNoPetIsSkippedAndTheNextOneComes) {
+    pet(luna).node().localPosition.y = 50;
+    play("wait 0.1\nkey S");
+    EXPECT_FALSE(hallController().SorcererAvaiable);
+    pet(luna).node().localPosition.y = -3;
+    play("wait 179\nexpect-no Awas\nuntil Awas 202");
+}
+
+}  // namespace
+}  // namespace rz::castle
