@@ -4,6 +4,7 @@
 #include "castle/online/TotalScorePlayerOnline.h"
 #include "castle/pets/PetBehaviourScript.h"
 #include "castle/store/PrincessSaveManager.h"
+#include "engine/core/Text.h"
 #include "engine/scene/World.h"
 #include "support/PlayTest.h"
 
@@ -18,8 +19,12 @@ protected:
 
     static LumoraCastlePlayerData& record() { return *store().PSD; }
     static DetailPetInfo& entry(int id) { return record().ListDetailPet.at(id); }
-    static PetBehaviourScript& pet(int id) { return world().scene().find(fmt::format("Pet {}", id))->get<PetBehaviourScript>(); }
-    static int total() { return *parseInt(replaced(TotalScorePlayerOnline::instance->scoreText->text().substr(8), ".", "")); }
+    static PetBehaviourScript& pet(int id) {
+        return world().scene().find(fmt::format("Pet {}", id))->get<PetBehaviourScript>();
+    }
+    static int total() {
+        return *parseInt(replaced(TotalScorePlayerOnline::instance->scoreText->text().substr(8), ".", ""));
+    }
 
     /// Saves what the test has put into the record, and opens the hall anew.
     void reenter() {

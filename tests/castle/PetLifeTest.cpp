@@ -50,7 +50,8 @@ TEST_F(PetLifeTest, PresentsAndRightAnswersGiveSeedsAndPoints) {
     expectGain(2, 3, [&] { tapBubble(PetIcon::Present), play("wait 2"); });
     expectGain(4, 5, [&] { tapBubble(PetIcon::Question), answer(true); });
     expectGain(0, 0, [&] { tapBubble(PetIcon::Question), answer(false); });
-    expectGain(0, 0, [&] { tapBubble(PetIcon::Question), play("expect 15\nwait 14\nexpect Kuis\nwait 3\nexpect-no Kuis"); });
+    expectGain(0, 0,
+               [&] { tapBubble(PetIcon::Question), play("expect 15\nwait 14\nexpect Kuis\nwait 3\nexpect-no Kuis"); });
 }
 
 TEST_F(PetLifeTest, AnAdditionThatFailsShowsNoPoints) {
@@ -106,7 +107,7 @@ TEST_F(PetLifeTest, ReadyPetsGrowUpOneAfterTheOther) {
 
 TEST_F(PetLifeTest, ATouchedPetCarriesOnAndNobodyLeavesTheStrip) {
     bringForward(luna);
-    play("tap \"Pet 5\"");
+    play("wait 0.1\ntap \"Pet 5\"");
     EXPECT_TRUE(pet(luna).Touched);
     waitUntil([] { return !pet(luna).Touched; }, 4);
     for (int attempt = 0; attempt < 30; ++attempt) {

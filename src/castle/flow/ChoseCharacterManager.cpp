@@ -65,6 +65,7 @@ void ChoseCharacterManager::addLoadingView() {
 
     gift_ = loadingImage->addGroup("Gift");
     addRays(*gift_, centered({0, 70}, {520, 520}));
+    addPicture(*gift_, centered({0, -100}, {380, 140}), "castle/backdrops/podium");
     sway(addPicture(*gift_, centered({0, 70}, {360, 360}), Character::pet(giftPet).portrait(Character::Mood::Happy)),
          {.bob = 8, .rock = 3, .period = 1.2f});
     addConfetti(*gift_);
@@ -72,7 +73,7 @@ void ChoseCharacterManager::addLoadingView() {
 
     LoadingBar = loadingImage->add<Bar>("LoadingBar", at(Anchor::Bottom, {0, 140}, {560, 40}), theme().frame);
     percenttext = addLabel(*LoadingBar, fill(), "", outlinedText(26));
-    nextBtn = addButton(*loadingImage, at(Anchor::Bottom, {0, 26}, {360, 94}), {"Masuk Istana", "prop/castle"},
+    nextBtn = addButton(*loadingImage, at(Anchor::Bottom, {0, 26}, {360, 94}), {"Masuk Istana", "ui/icon/home"},
                         [this] { isNext = true; });
     nextBtn->hide();
 }

@@ -37,7 +37,7 @@ void LoadingManager::addQuoteCard() {
     QuoteExplain = addLabel(card, band(Anchor::Top, -118, 190, 44), "", inkText(28));
     addButton(card, at(Anchor::Bottom, {0, -34}, {270, 76}), {"Tips Lain", "prop/light-bulb", theme().secondary},
               [this] { ChangeQuote(); });
-    sway(addPicture(card, at(Anchor::TopLeft, {-110, 90}, {190, 190}),
+    sway(addPicture(card, at(Anchor::TopLeft, {-130, 30}, {190, 190}),
                     Character::fairy().portrait(Character::Mood::Wave)),
          {.bob = 8, .rock = 3});
 }

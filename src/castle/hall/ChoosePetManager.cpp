@@ -40,8 +40,7 @@ ChoosePetManager::ChoosePetManager(SceneTransitionAnimate& curtains) {
 }
 
 void ChoosePetManager::onEnable() {
-    if (!listViewedpet)
-        listViewedpet = createContent("VisualChoosePet", TempatObject->stage()).get<PetFigures>();
+    if (!listViewedpet) listViewedpet = createContent("VisualChoosePet", TempatObject->stage()).get<PetFigures>();
     // A pet may have died since the panel was last open.
     const auto& pets = store().PSD->ListDetailPet;
     if (chosen_ && !pets[*chosen_].PetExist) chosen_.reset();

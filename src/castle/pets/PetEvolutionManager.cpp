@@ -43,7 +43,7 @@ PetEvolutionManager::PetEvolutionManager(SceneTransitionAnimate& curtains) {
 
     TextButton = addGroup("TextButton");
     caption_ = addRibbon(*TextButton, at(Anchor::Top, {0, -22}, {760, 84}), "");
-    leave_ = addButton(*TextButton, at(Anchor::BottomRight, {-40, 30}, {290, 94}), {"Ke Istana", "prop/castle"},
+    leave_ = addButton(*TextButton, at(Anchor::BottomRight, {-40, 30}, {290, 94}), {"Ke Istana", "ui/icon/home"},
                        [&curtains] { curtains.BacktoMainHall(); });
     leave_->node().get<Button>().answersBack = true;
     leave_->hide();
@@ -51,8 +51,7 @@ PetEvolutionManager::PetEvolutionManager(SceneTransitionAnimate& curtains) {
 
 Routine PetEvolutionManager::PetShinka() {
     const int selectedEvo = visit().SelectedEvolvePet;
-    auto& petForShinka =
-        createContent("ListPetforEvo", view_->stage()).get<PetFigures>();
+    auto& petForShinka = createContent("ListPetforEvo", view_->stage()).get<PetFigures>();
     Figure& child = petForShinka.show(selectedEvo, DetailPetInfo::child);
     caption_->setText("Pet Kamu akan Menjadi Dewasa");
     co_await seconds(4);
