@@ -87,8 +87,7 @@ void PetBehaviourScript::update() {
 void PetBehaviourScript::updateSlider() {
     const DetailPetInfo& pet = record();
     const bool atEase = alive && !captured() && !Touched;
-    Stats->needBars->showNeedsOf(pet);
-    Stats->ExpSlider->value = clamp01(pet.petExperience / experienceNeeded(pet.PetLVL));
+    Stats->showStats(pet);
     Stats->HealthSlider->value = clamp01(petHealth / pet.PetMaxHP);
     Stats->StatsSlider->show(atEase);
     Stats->HealthSlider->show(captured());

@@ -2,6 +2,7 @@
 
 #include "castle/hall/AutoFalse.h"
 #include "castle/hall/HallLayout.h"
+#include "castle/store/PetExperience.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider2D.h"
 #include "widgets/Basics.h"
@@ -30,9 +31,14 @@ PetSigns::PetSigns() {
 
 void PetSigns::addBars() {
     Canvas& sign = addSign(node().addChild("Bars"), {90, 90});
-    StatsSlider = addPlate(sign, centered({0, 14}, {84, 56}), {.color = theme().paper.withAlpha(0.85f), .corner = 12});
-    needBars = StatsSlider->add<NeedBars>("Needs", at(Anchor::Top, {0, -3}, {74, 42}), Vec2{74, 14});
-    ExpSlider = StatsSlider->add<Bar>("Experience", at(Anchor::Bottom, {0, 4}, {68, 6}), theme().secondary);
+    // One picture and plain fillings: seven pets' worth of `Bar`s would be a hundred draws a frame.
+    StatsSlider = addPicture(sign, centered({0, 12}, {84, 58}), "castle/hall/pet-card");
+    const auto addFilling = [this](float top, float height, Color color) -> ColorBox& {
+        return StatsSlider->add<ColorBox>("filling", at(Anchor::TopLeft, {24, -top}, {0, height}), color);
+    };
+    for (const Need& need : needs)
+        needFillings_.emplace_back(addFilling(8 + 13 * float(needFillings_.size()), 7, need.color));
+    ExpSlider = addFilling(47, 4, theme().secondary);
     HealthSlider = sign.add<Bar>("Health", centered({0, 20}, {120, 20}), palette::red, 1.f);
     addPicture(*HealthSlider, at(Anchor::Left, {-18, 0}, {32, 32}), "prop/red-heart");
     HealthSlider->hide();
@@ -54,6 +60,12 @@ void PetSigns::addGift() {
     giftAmount_ = addLabel(*GiftIcon, centered({56, -30}, {80, 50}), "", outlinedText(40));
     GiftIcon->hide();
     GiftIcon->node().add<AutoFalse>();
+}
+
+void PetSigns::showStats(const DetailPetInfo& pet) {
+    constexpr float fullWidth = 50;
+    for (std::size_t i = 0; i < needs.size(); ++i) needFillings_[i]->layout.size.x = fullWidth * needs[i].share(pet);
+    ExpSlider->layout.size.x = fullWidth * clamp01(pet.petExperience / experienceNeeded(pet.PetLVL));
 }
 
 void PetSigns::showBubble(std::optional<PetIcon> icon) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "castle/pets/NeedBars.h"
+#include "castle/pets/Needs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PictureBox.h"
+#include "widgets/Bar.h"
 
 namespace rz::castle {
 
@@ -15,9 +16,10 @@ public:
     PetSigns();
 
     Ref<Widget> StatsSlider;
-    Ref<NeedBars> needBars;
-    Ref<Bar> ExpSlider, HealthSlider;
+    Ref<Bar> HealthSlider;
 
+    /// Fills the bars of the needs and the experience.
+    void showStats(const DetailPetInfo& pet);
     /// The bubble with that icon in it, or no bubble.
     void showBubble(std::optional<PetIcon> icon);
     /// `seedKind` is a place in the record's list of seeds.
@@ -28,6 +30,8 @@ private:
     void addBubble();
     void addGift();
 
+    std::vector<Ref<ColorBox>> needFillings_;
+    Ref<ColorBox> ExpSlider;
     Ref<Node> PetEmoji;
     Ref<Widget> GiftIcon;
     Ref<PictureBox> icon_, giftPicture_;
