@@ -5,6 +5,7 @@
 #include "castle/hall/HallLayout.h"
 #include "castle/hall/PrincessMainMenuManager.h"
 #include "castle/hall/SwipeControl.h"
+#include "castle/online/LumoraShareable.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
 
@@ -23,7 +24,7 @@ Button& addArrow(Widget& hud, SwipeControl& view, SwipeControl::Step step) {
 
 }  // namespace
 
-HallHud::HallHud(SwipeControl& view, Widget& options)
+HallHud::HallHud(SwipeControl& view, Widget& options, LumoraShareable& event)
     : menuRow(addGrid(*this, at(Anchor::Bottom, {0, 8}, {}), Grid::oneRow, {108, 100}, {10, 0})),
       APM(add<ActivePetManager>("ActivePetPanel", at(Anchor::Top, {0, -122}, {}))),
       title_(addRibbon(*this, at(Anchor::Top, {0, -16}, {290, 62}), "")),
@@ -38,9 +39,11 @@ HallHud::HallHud(SwipeControl& view, Widget& options)
                   [&options] { options.show(); });
     addIconButton(*this, "StatusPet", at(Anchor::TopRight, {-122, -20}, {84, 90}), "prop/paw-prints", theme().paper,
                   [] { PrincessSceneManager::instance->openActivePetPanel(); });
+    addIconButton(*this, "Event", at(Anchor::TopRight, {-220, -20}, {84, 90}), "prop/party-popper", theme().paper,
+                  [&event] { event.openSharable(); });
 
     WeakenedSorcererButton =
-        addButton(*this, at(Anchor::TopRight, {-24, -212}, {276, 92}),
+        addButton(*this, at(Anchor::TopRight, {-16, -118}, {244, 84}),
                   {"WeakSorcerer", "prop/crystal-ball", theme().secondary}, [] { hallController().SorcererWeak(); });
     WeakenedSorcererButton->label->style = outlinedText(26);
     sway(*WeakenedSorcererButton, {.pulse = 0.04f, .period = 0.8f}).hide();

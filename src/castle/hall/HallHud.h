@@ -6,12 +6,13 @@
 namespace rz::castle {
 
 class ActivePetManager;
+class LumoraShareable;
 class SwipeControl;
 
 /// The controls that lie over the hall itself: the main panel.
 class HallHud : public Widget {
 public:
-    HallHud(SwipeControl& view, Widget& options);
+    HallHud(SwipeControl& view, Widget& options, LumoraShareable& event);
 
     const Ref<Grid> menuRow;
     const Ref<ActivePetManager> APM;

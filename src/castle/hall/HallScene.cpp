@@ -14,6 +14,7 @@
 #include "castle/hall/PrincessParentQuiz.h"
 #include "castle/hall/SwipeControl.h"
 #include "castle/online/LumoraSendServer.h"
+#include "castle/online/LumoraShareable.h"
 #include "castle/online/TotalScorePlayerOnline.h"
 #include "castle/pets/PetBehaviourScript.h"
 #include "castle/pets/PetDeathManager.h"
@@ -25,6 +26,7 @@
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
+#include "shell/account/LoginState.h"
 #include "shell/audio/OptionManager.h"
 #include "shell/audio/SceneMusic.h"
 #include "shell/content/ContentKinds.h"
@@ -41,6 +43,16 @@ void addCamera(Node& view, PrincessSceneManager& panels) {
     // Every other panel hides the hall, which then need not be drawn.
     panels.panelShown.connect(camera,
                               [&camera](int panel) { camera.layers = panel == int(HallPanel::Main) ? ~0u : 0; });
+}
+
+/// A tap reads the score again. A guest has only the one that the record keeps.
+void addScore(Canvas& canvas) {
+    auto& button = canvas.add<Button>("Score", at(Anchor::TopLeft, {128, -28}, {TotalScorePlayerOnline::pillSize.x, 72}));
+    auto& total = button.add<TotalScorePlayerOnline>("Total", centered({}, TotalScorePlayerOnline::pillSize));
+    button.focusable = false;
+    button.onClick = [&total] {
+        loginState().hasAccessToken() ? total.getScoreOnline() : hallController().printScorePlayer();
+    };
 }
 
 Notice& addPhaseNotice(PopupQueue& popups) {
@@ -76,7 +88,7 @@ void buildHallScene(Node& scene) {
     auto& panels = scene.make<PrincessSceneManager>("SceneManager", curtains);
 
     // The interface, from back to front.
-    canvas.add<TotalScorePlayerOnline>("Score", at(Anchor::TopLeft, {128, -32}, TotalScorePlayerOnline::pillSize));
+    addScore(canvas);
     Widget& pages = canvas.addGroup("Panels");
     auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -116}, {600, 70}));
     auto& popups = canvas.add<PopupQueue>("Popups", fill());
@@ -85,7 +97,7 @@ void buildHallScene(Node& scene) {
     addCamera(view, panels);
     auto& swipe = view.add<Swipe>();
     auto& stops = view.add<SwipeControl>(swipe, view.add<InteractScript>(addPhaseNotice(popups)));
-    auto& hud = pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()));
+    auto& hud = pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()), popups.add<LumoraShareable>("PhotoEvent", fill()));
     panels.listPanel[int(HallPanel::Main)] = hud;
     panels.ActivePetPanel = hud.APM;
     panels.PopUpChangeGame = addLeavingQuestion(popups);

@@ -74,6 +74,7 @@ void PrincessParentQuiz::ParentAnswer(int answer) {
     if (!countdown_.running()) return;
     countdown_.stop();
     const bool right = answer == CorrectAnswer;
+    log::debug("{}", right ? "benar" : "salah");
     const auto& [button, result] = listAnswered.at(answer);
     button->plate->style.color = right ? WarnaBenar : WarnaSalah;
     button->plate->style.borderWidth = 0;
@@ -83,6 +84,14 @@ void PrincessParentQuiz::ParentAnswer(int answer) {
     playSound(right ? "sound/right" : "sound/wrong");
     if (right) sparkle(*button);
     run(close(right));
+}
+
+void PrincessParentQuiz::Presentt() {
+    for (int batches = rng().between(2, 3); batches > 0; --batches) {
+        GardenSeedInfo& seed = store().PSD->listGardenSeed.at(rng().between(0, 4));
+        seed.SeedAmount += rng().between(2, 4);
+        log::debug("{}", seed.SeedName);
+    }
 }
 
 Routine PrincessParentQuiz::close(bool rightAnswer) {

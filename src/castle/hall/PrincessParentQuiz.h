@@ -24,6 +24,8 @@ public:
 
     void ShowParentQuestion(PetBehaviourScript& pet);
     void ParentAnswer(int answer);
+    /// Adds a few handfuls of seeds to the record. Does not save.
+    static void Presentt();
 
 private:
     Routine countDown();

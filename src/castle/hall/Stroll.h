@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "castle/hall/HallLayout.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"

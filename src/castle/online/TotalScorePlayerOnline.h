@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Label.h"
 #include "records/replies/Replies.h"
 

@@ -156,6 +156,7 @@ void PetBehaviourScript::PetTouch() {
 }
 
 void PetBehaviourScript::AnimationTouchEnd() {
+    log::debug("animasi selesao");
     PW->NewHeadingRoutine();
     Touched = false;
 }
@@ -175,6 +176,8 @@ Routine PetBehaviourScript::ieIconeSchedule() {
 }
 
 void PetBehaviourScript::IconTersentuh() {
+    constexpr std::array names{"Icon Hungry", "Icon Hygiene", "Icon Happiness", "Icon Present", "Icon Question"};
+    log::debug("{}", currentEmoShown ? names[int(*currentEmoShown)] : "bukan icon");
     if (currentEmoShown == PetIcon::Present)
         GiftPresent(false);
     else if (currentEmoShown == PetIcon::Question)
@@ -233,7 +236,9 @@ Routine PetBehaviourScript::drainHealth(float drain) {
 }
 
 void PetBehaviourScript::CheckifPetDied() {
-    if (allNeedsSpent(record())) PetDied();
+    if (!allNeedsSpent(record())) return;
+    log::debug("petMati");
+    PetDied();
 }
 
 void PetBehaviourScript::PetDied() {

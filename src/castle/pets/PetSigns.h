@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "castle/pets/Needs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PictureBox.h"
