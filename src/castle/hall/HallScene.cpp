@@ -47,7 +47,8 @@ void addCamera(Node& view, PrincessSceneManager& panels) {
 
 /// A tap reads the score again. A guest has only the one that the record keeps.
 void addScore(Canvas& canvas) {
-    auto& button = canvas.add<Button>("Score", at(Anchor::TopLeft, {128, -28}, {TotalScorePlayerOnline::pillSize.x, 72}));
+    auto& button =
+        canvas.add<Button>("Score", at(Anchor::TopLeft, {128, -28}, {TotalScorePlayerOnline::pillSize.x, 72}));
     auto& total = button.add<TotalScorePlayerOnline>("Total", centered({}, TotalScorePlayerOnline::pillSize));
     button.focusable = false;
     button.onClick = [&total] {
@@ -97,7 +98,8 @@ void buildHallScene(Node& scene) {
     addCamera(view, panels);
     auto& swipe = view.add<Swipe>();
     auto& stops = view.add<SwipeControl>(swipe, view.add<InteractScript>(addPhaseNotice(popups)));
-    auto& hud = pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()), popups.add<LumoraShareable>("PhotoEvent", fill()));
+    auto& hud = pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()),
+                                   popups.add<LumoraShareable>("PhotoEvent", fill()));
     panels.listPanel[int(HallPanel::Main)] = hud;
     panels.ActivePetPanel = hud.APM;
     panels.PopUpChangeGame = addLeavingQuestion(popups);

@@ -20,7 +20,7 @@ namespace rz::castle {
 namespace {
 
 constexpr float SorcererCaptureSpeed = 3, rescueExperience = 100, leavingSeconds = 2.5f;
-constexpr float fullSize = 2.3f, weakenedSize = 1.7f;
+constexpr float fullSize = 2, weakenedSize = 1.5f;
 constexpr std::size_t mostBolts = 5;
 
 /// The knight draws the bolts for as long as he stands.
@@ -37,11 +37,11 @@ SorcererAI::SorcererAI() {
     Node& body = node().addChild("Penyihir", {0, 0, hall::inFront / 2});
     stand_ = hall::addStand(body, {0, 0, hall::inFront * 2 / 3}, fullSize);
     figure_ = createContent("Sorcerer", *stand_).get<Figure>();
-    HealthSlider = addHealthBar(body, 4.9f, palette::red);
+    HealthSlider = addHealthBar(body, 4.2f, palette::red);
     VFXGetHit = hall::addEffect(body, "VFXGetHit", {}, hall::starBurst());
     body.tag = hall::tag::sorcerer;
     body.layer = hall::layer::sorcerer;
-    hall::addBody(body, {2.6f, 4.2f});
+    hall::addBody(body, {2.6f, 4});
 
     auto& hand = body.make<Sprite>("Hint", "prop/backhand-index-pointing-up", 1.3f, hall::order::sign);
     hand.node().localPosition = {0.7f, 0.7f, hall::inFront};
