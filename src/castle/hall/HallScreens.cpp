@@ -1,6 +1,10 @@
 #include "castle/codes/kodeUnikManager.h"
 #include "castle/collection/CollectionManager.h"
 #include "castle/hall/HallMenu.h"
+#include "castle/screens/DailyRewardManager.h"
+#include "castle/screens/LeaderboardManager.h"
+#include "castle/screens/PrincessBadgeManager.h"
+#include "castle/screens/PrincessChoseStoryManager.h"
 
 namespace rz::castle {
 
@@ -16,6 +20,11 @@ void addHallScreens(HallMenu& menu) {
     menu.addPanel<kodeUnikManager>(HallPanel::ReceiptCodes, {"Kode", "prop/receipt"}, menu.scene);
 
     // Badges, leaderboard, stories and the daily reward.
+    menu.addPanel<PrincessBadgeManager>(HallPanel::Badges, {"Lencana", "prop/sports-medal"});
+    menu.addPanel<LeaderboardManager>(HallPanel::Leaderboard, {"Peringkat", "prop/trophy"});
+    menu.addPanel<PrincessChoseStoryManager>(HallPanel::Stories, {"Cerita", "prop/books"});
+    menu.scene.make<StoryBadgeKeeper>("StoryBadge");
+    menu.scene.make<DailyRewardManager>("DailyRewardManager", menu.popups);
 
     // The selfie.
 }
