@@ -17,7 +17,7 @@ constexpr int drawingOrder = 5;
 
 BathEnemyBehaviour::BathEnemyBehaviour(BathGameController& game, int type, bool special)
     : TipeVirus(type), specialVirus(special), BGC(game), kind_(game.rules.viruses.at(type)) {
-    const float width = special ? 4 : 2.9f;
+    const float width = special ? 3.8f : 2.7f;
     node().tag = tag::virus;
     Node& body = node().addChild("body", inFront);
     if (special) {

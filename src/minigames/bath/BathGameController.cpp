@@ -58,14 +58,18 @@ void BathGameController::addWashShelf() {
 
 Routine BathGameController::getReady() {
     playButtonSound();
-    const int state = petRecord() ? petRecord()->PetState : castle::ChoosePetManager::ChosenPetState;
-    if (const auto pet = co_await loadChosenPet("petForBathroom", room.petSeat, state)) room.seat(*pet, state);
+    const Ref<Node> container = co_await loadContent("petForBathroom", room.SelectedPet->node());
+    if (!container) co_return;
+    room.SelectedPet->VisualPet = container->get<castle::PetFigures>();
+    room.SelectedPet->SelectPet(intselectedPet, petRecord() ? petRecord()->PetState : castle::ChoosePetManager::ChosenPetState);
+    room.splash();
+    playSound("sound/splash");
 }
 
 void BathGameController::beginPlay() {
     gameStart = true;
     BEM->SpawnVirus();
-    rack_->mark(BladeType);
+    rack_->openPicture(BladeType);
     run(runClock());
 }
 
@@ -87,7 +91,7 @@ void BathGameController::takeSecond() {
 
 void BathGameController::ChangeBladeType(int type) {
     BladeType = type;
-    rack_->mark(type);
+    rack_->openPicture(type);
     BS->ChangeBlade(type);
     playButtonSound();
 }
@@ -106,9 +110,10 @@ void BathGameController::DamagePlayer() {
     takeSecond();
     playSound("sound/hit");
     application().vibrate();
-    room.flinch();
+    room.SelectedPet->flinch();
+    room.splash();
     wobble(*clock_);
-    floatText(hud(), room.camera->toScreen(Bathroom::petPlace + 7.f * axis::up), "-1 detik", palette::red);
+    floatText(hud(), room.camera->toScreen(Bathroom::petPlace + 7.f * axis::up), "-1 detik", rgb(0xffb0b0), 54);
 }
 
 void BathGameController::FairyGodMotherEffect() {
@@ -137,7 +142,8 @@ Routine BathGameController::wash(BathProperty tool) {
     const Wash& wash = washes[int(tool)];
     sedangActivity = true;
     playSound(wash.sound);
-    room.delight();
+    room.SelectedPet->enjoyWash();
+    room.splash();
     if (tool == BathProperty::Shower)
         room.rinse();
     else

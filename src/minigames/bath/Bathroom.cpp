@@ -10,8 +10,6 @@ namespace rz::bath {
 namespace {
 
 constexpr float canvasUnitsPerUnit = 40;
-/// By pet state. The adult is drawn smaller, so that the same head and body areas fit both.
-constexpr float petScale[]{6.6f, 5.3f};
 constexpr Color water = rgb(0x7fd8ff);
 
 /// A picture at the size it was drawn in.
@@ -58,8 +56,9 @@ Bathroom::Bathroom() {
     camera->background = rgb(0xbfe9f5);
     addScenery(node(), "castle/bath/room", {0, 0, 20}, -2);
 
-    petSeat = node().addChild("PetSeat", {0, petPlace.y, petPlace.z});
-    spawnPoint = node().addChild("SpawnPoint", {0, -4, 0});
+    SelectedPet = node().addChild("PetSeat", {0, petPlace.y, petPlace.z}).add<PetBathBehaviourScript>();
+    // Low in the tub, so that the viruses have fanned out by the time they pass the pet's face.
+    spawnPoint = node().addChild("SpawnPoint", {0, -6.5f, 0});
     addArea(tag::head, {0, 1.5f}, {7, 6});
     // Wide enough for every point that a virus may aim at.
     bodyArea = addArea(tag::body, {0, -3.5f}, {9, 4});
@@ -115,15 +114,6 @@ void Bathroom::addFoam() {
                          .spin = 60});
 }
 
-void Bathroom::seat(castle::Figure& pet, int petState) {
-    pet_ = pet;
-    pet.set(castle::PetActivity::Bath);
-    petSeat->localScale = Vec3(0.01f);
-    run(scaleTo(petSeat, Vec3(petScale[petState]), {0.6f, Ease::OutBack}));
-    splash_->play();
-    playSound("sound/splash");
-}
-
 void Bathroom::lather(float amount) {
     lather_ = amount;
     suds_->cloud.emit(suds_->node(), 24);
@@ -138,25 +128,6 @@ void Bathroom::rinse() {
         shine_->cloud.emit(shine_->node(), 22);
         playSound("sound/clean");
     });
-}
-
-void Bathroom::delight() {
-    if (!pet_) return;
-    pet_->set(castle::PetActivity::Bath);
-    playSound("sound/pet-giggle", 1, 1.15f);
-    splash_->play();
-    run(tween({1.6f, Ease::Linear}, [this](float t) {
-        petSeat->localRotation = turnAbout(axis::forward, 7 * (1 - t) * std::sin(t * 8 * pi));
-    }));
-}
-
-void Bathroom::flinch() {
-    splash_->play();
-    if (!pet_) return;
-    run(tween({0.5f, Ease::Linear}, [this](float t) {
-        pet_->renderer().style.tint = mix(rgb(0xff7a7a), white, t);
-        petSeat->localPosition.x = 0.35f * (1 - t) * std::sin(t * 8 * pi);
-    }));
 }
 
 void Bathroom::burst(Vec3 position, Color color) {

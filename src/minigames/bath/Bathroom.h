@@ -1,9 +1,9 @@
 #pragma once
 
-#include "castle/cast/Cast.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "minigames/bath/PetBathBehaviourScript.h"
 
 namespace rz::bath {
 
@@ -22,16 +22,13 @@ public:
     Bathroom();
 
     Ref<Camera> camera;
-    Ref<Node> petSeat, bodyArea, spawnPoint;
+    Ref<PetBathBehaviourScript> SelectedPet;
+    Ref<Node> bodyArea, spawnPoint;
 
-    /// Lets the pet spring up out of the water.
-    void seat(castle::Figure& pet, int petState);
+    void splash() { splash_->play(); }
     /// Covers the pet in foam by that share, 0 to 1.
     void lather(float amount);
     void rinse();
-    /// The pet squirms in its bath pose.
-    void delight();
-    void flinch();
     /// A virus bursts into drops of its colour.
     void burst(Vec3 position, Color color);
 
@@ -41,7 +38,6 @@ private:
     Node& addArea(const char* tag, Vec2 offset, Vec2 size);
     void update() override;
 
-    Ref<castle::Figure> pet_;
     Ref<Particles> splash_, drops_, suds_, shower_, shine_;
     std::vector<Ref<Sprite>> foam_;
     float lather_ = 0, shownLather_ = 0;

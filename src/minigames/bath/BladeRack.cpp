@@ -19,7 +19,7 @@ BladeRack::BladeRack(const BathRules& rules, const std::function<void(int)>& onC
                  {.color = white, .corner = 34, .border = palette::gold, .borderWidth = 5});
         sway(addPicture(mark, centered({-86, 0}, {74, 74}), kind.picture), {.rock = 8, .period = 1.2f});
         mark.hide();
-        marks_.emplace_back(mark);
+        SelectedPicture.emplace_back(mark);
 
         Button& button = add<Button>(fmt::format("Blade{}", type), place, [onChoose, type] { onChoose(type); });
         button.sound.clear();
@@ -29,9 +29,9 @@ BladeRack::BladeRack(const BathRules& rules, const std::function<void(int)>& onC
     }
 }
 
-void BladeRack::mark(int type) {
-    for (const Ref<Widget>& mark : marks_) mark->hide();
-    popIn(*marks_.at(type));
+void BladeRack::openPicture(int type) {
+    for (const Ref<Widget>& mark : SelectedPicture) mark->hide();
+    popIn(*SelectedPicture.at(type));
 }
 
 void BladeRack::pointOut(int type) {

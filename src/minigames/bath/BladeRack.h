@@ -12,12 +12,13 @@ public:
 
     BladeRack(const BathRules& rules, const std::function<void(int type)>& onChoose);
 
-    void mark(int type);
+    /// Marks that button as the chosen one, with the picture of its virus.
+    void openPicture(int type);
     /// Draws the eye to the blade that a virus needs.
     void pointOut(int type);
 
 private:
-    std::vector<Ref<Widget>> ListButtonBlade, marks_;
+    std::vector<Ref<Widget>> ListButtonBlade, SelectedPicture;
 };
 
 }  // namespace rz::bath

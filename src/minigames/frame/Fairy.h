@@ -24,6 +24,10 @@ public:
     static constexpr float duration = 3;
 
     FairyVisit();
+
+    /// How far above the middle of the screen she passes.
+    float height = 170;
+
     /// From the start, with her sound.
     void play();
 

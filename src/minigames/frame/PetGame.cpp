@@ -2,7 +2,6 @@
 
 #include "castle/CastleScenes.h"
 #include "castle/hall/ChoosePetManager.h"
-#include "castle/pets/PetFigures.h"
 #include "castle/store/PetExperience.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/audio/Audio.h"
@@ -108,11 +107,6 @@ Task<Ref<Node>> PetGame::loadContent(std::string key, Ref<Node> place) {
         log::warning("playing without {}: {}", key, error.what());
         co_return nullptr;
     }
-}
-
-Task<Ref<Figure>> PetGame::loadChosenPet(std::string key, Ref<Node> place, int state) const {
-    const Ref<Node> container = co_await loadContent(std::move(key), place);
-    co_return container ? &container->get<PetFigures>().show(intselectedPet, state) : nullptr;
 }
 
 const DetailPetInfo* PetGame::petRecord() const {

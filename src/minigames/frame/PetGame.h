@@ -38,8 +38,6 @@ protected:
 
     /// Puts something of the castle's content under `place`. Empty when it cannot be had; the game then goes on.
     static Task<Ref<Node>> loadContent(std::string key, Ref<Node> place);
-    /// The same for a key that holds all the pets, of which the chosen one is shown.
-    Task<Ref<castle::Figure>> loadChosenPet(std::string key, Ref<Node> place, int state) const;
     /// The chosen pet's entry, or null in a scene without a save store.
     const DetailPetInfo* petRecord() const;
 

@@ -50,6 +50,7 @@ void PetLook::move(castle::PetActivity activity, bool running, bool onGround) {
     }
     if (!figure) return;
     figure->set(activity);
+    figure->renderer().joint("shadow").setActive(onGround);
     figure->face(running || !onGround ? 1 : 0.4f);
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/runner/PlayGameController.h"
 
 #include "castle/hall/ChoosePetManager.h"
+#include "castle/pets/PetFigures.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Table.h"
@@ -98,8 +99,8 @@ void PlayGameController::start() {
 
 Routine PlayGameController::getReady() {
     co_await seconds(0.2f);
-    pet->look->figure =
-        co_await loadChosenPet("PlayoOutdoorPetPrefab", pet->look->place, castle::ChoosePetManager::ChosenPetState);
+    if (const Ref<Node> looks = co_await loadContent("PlayoOutdoorPetPrefab", pet->look->place))
+        pet->look->figure = looks->get<castle::PetFigures>().show(intselectedPet, castle::ChoosePetManager::ChosenPetState);
     pet->appearAt(CheckPointPosition = playerStartPosition);
     view_->initializeCamera(pet->node());
 }

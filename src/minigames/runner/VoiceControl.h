@@ -14,10 +14,14 @@ public:
 
     /// 0 for silence, 100 for a full-scale peak.
     int MicLoudness = 0;
+    float MicLoudnessinDecibels() const;
 
     /// 100 times the largest square, halves going to the even number.
     static int loudnessOf(std::span<const float> samples);
     void StopMicrophone();
+    /// These stop the recording, and give the largest square of a whole clip, as it is or in decibels.
+    float FloatLinearOfClip(std::span<const float> clip);
+    float DecibelsOfClip(std::span<const float> clip);
 
 private:
     void awake() override;

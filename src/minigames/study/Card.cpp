@@ -25,8 +25,10 @@ Card::Card(PictureRef back) {
     picture_ = addPicture(*face_, fill({11, 11}), {});
 
     hintMark = body_->addGroup("hint");
-    sway(addPicture(*hintMark, fill({-34, -34}), "fx/glow", rgb(0xfff07a, 0.9f)), {.pulse = 0.12f, .period = 0.8f});
-    sway(addPicture(*hintMark, fill({16, 16}), "prop/magic-wand"), {.rock = 14, .period = 0.8f});
+    sway(addPlate(*hintMark, fill({-3, -3}), {.color = rgb(0xfff3a0), .corner = 16, .border = palette::gold, .borderWidth = 7}),
+         {.pulse = 0.03f, .period = 0.8f});
+    addRays(*hintMark, fill({4, 4}));
+    sway(addPicture(*hintMark, fill({16, 16}), "prop/backhand-index-pointing-up"), {.bob = 8, .period = 0.8f});
     hintMark->hide();
 
     specialMark = sway(addPicture(*body_, at(Anchor::TopRight, {10, 12}, {54, 54}), "castle/study/double"),

@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "minigames/study/StudyGameSceneManager.h"
 #include "widgets/Celebration.h"
+#include "widgets/Sway.h"
 
 namespace rz::study {
 namespace {
@@ -25,12 +26,15 @@ StudyGameController::StudyGameController()
       inGameTimer(rules.gameSeconds) {
     addBackdrop(hud(), "castle/study/room");
     addTwinkle(hud(), fill());
+    sway(addPicture(hud(), centered({boardCenter.x, 302}, {104, 104}), "prop/owl"), {.bob = 2, .rock = 6, .period = 3});
     dealer_ = hud().add<AddCards>("Board", centered(boardCenter, boardSize), rules);
     sorcerer_ = hud().add<SorcererCorner>("SorcererCorner", fill(), boardCenter, [this] { SorcerereShuffle(); });
     score_ = addPill(hud(), at(Anchor::TopLeft, {128, -20}, {200, 66}), "prop/star", "0");
     clock_ = hud().add<ClockPill>("Clock", at(Anchor::TopRight, {-20, -20}, {200, 66}));
     clock_->setTime(inGameTimer, std::to_string(inGameTimer));
     addFairyButton(centered({-520, 156}, FairyButton::usualSize), [this] { giveHint(); });
+
+    fairyVisit->height = 270;  // clear of the cards that she points out
 
     // Nothing has been played yet at the tutorial, and a fresh board is wanted at once from the pause.
     tutorialBack->onClick = StudyGameSceneManager::BacktoMainHall;

@@ -1,0 +1,129 @@
+#include "engine/audio/Wav.h"
+#include "engine/physics/Physics2D.h"
+#include "minigames/Drawings.h"
+#include "minigames/PetGameTest.h"
+#include "minigames/runner/PlayGameController.h"
+
+namespace rz::runner {
+namespace {
+
+using minigames::MinigameArea;
+
+class RunnerTest : public minigames::PetGameTest<PlayGameController> {
+protected:
+    static constexpr int quiet = 0, talk = 9, shout = 25;
+
+    /// Holds a note of that loudness into the microphone.
+    void say(int loudness) {
+        if (std::exchange(saying_, loudness) == loudness) return;
+        std::vector<Sample> note(441);
+        for (std::size_t i = 0; i < note.size(); ++i)
+            note[i] = Sample(32767 * std::sqrt(float(loudness) / 100) * std::sin(8 * pi * float(i) / 441));
+        const Path file = voice_.path() / "note.wav";
+        WavWriter(file, 1).append(note);
+        play(fmt::format("mic \"{}\"", file.string()));
+    }
+
+    static Vec3 petPlace() { return game().pet->node().position(); }
+
+    /// With a single shout at each edge.
+    void runUntil(const std::function<bool()>& arrived) {
+        for (int frame = 0; frame < 200 * framesPerSecond && !arrived(); ++frame) {
+            ASSERT_TRUE(game().GameStarted) << "fell at x = " << petPlace().x;
+            const bool groundAhead =
+                physics2D().raycast(Vec2(petPlace()) + Vec2(0.6f, 0.2f), {0, -1}, 1, Layers::of(groundLayer)).has_value();
+            say(game().pet->onGround && !groundAhead ? shout : talk);
+            player().frame();
+        }
+    }
+
+    void fall() {
+        say(talk);
+        ASSERT_TRUE(player().waitUntil([] { return !game().GameStarted; }, 30));
+        say(quiet);
+    }
+
+    void drawPattern() {
+        const Rect pad = game().recognizer->pad->screenRect();
+        const Shape shape = game().recognizer->shouldDraw == "patter1" ? heart : zigzag;
+        const auto place = [&](float t) { return pad.center() + shape(t) * Vec2(280, -280); };
+        player().press(place(0));
+        for (int i = 1; i <= 60; ++i) player().move(place(float(i) / 60), 0.04);
+        player().release();
+    }
+
+    static bool drawWindowOpen() { return game().recognizer->DrawTimer > 0; }
+
+private:
+    TempFolder voice_;
+    int saying_ = -1;
+};
+
+TEST_F(RunnerTest, ARunFromTheHallEndsInTheRecordAndOnTheServer) {
+    enterFromHall(5, "PintuTaman", "PrincessMiniGameOutdoor");
+    pet().petHappiness = 40;
+    skipTutorial();
+    runUntil([] { return drawWindowOpen() && game().pet->onGround; });
+    say(quiet);
+    player().wait(0.5);
+    const Vec3 takeOff = petPlace();
+    drawPattern();
+    ASSERT_TRUE(player().waitUntil([] { return game().useSpecialSkill; }, 11));
+    player().wait(2.5);
+    EXPECT_GT(petPlace().x, takeOff.x + 15);
+    EXPECT_TRUE(game().pet->onGround);
+    EXPECT_NEAR(game().PlayerScore, 20 * game().TotalGetCoin + 20, 1);
+
+    fall();
+    play("tap-when Selesai\nuntil \"Happiness +10\"\nwait 4\nexpect \"Successfully saved score\"");
+    const float score = game().PlayerScore;
+    EXPECT_EQ(serverScore(MinigameArea::Runner), int(score));
+    returnToHall();
+    expectOneGameRecorded(MinigameArea::Runner, int(score), score / 2);
+    EXPECT_EQ(pet().petHappiness, 50);
+}
+
+TEST_F(RunnerTest, EveryGapCanBeJumpedAndALongRunMakesNothingNew) {
+    play("scene PrincessMiniGameOutdoor");
+    skipTutorial();
+    const auto colliders = [] { return game().platformGenerator->node().findAllBelow<Collider2D>().size(); };
+    const std::size_t atFirst = colliders();
+    runUntil([] { return petPlace().x > 900; });
+    EXPECT_GT(petPlace().x, 900);
+    EXPECT_LE(colliders(), atFirst + 12);
+}
+
+TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingIt) {
+    play("scene PrincessMiniGameOutdoor");
+    skipTutorial();
+    runUntil([] { return petPlace().x > 80; });
+    for (const int skillGivenBack : {1, 0}) {
+        game().SpecialSkillAmount = 0;
+        fall();
+        const float fellAt = petPlace().x;
+        play("tap-when Tolong!\nwait 4");
+        EXPECT_TRUE(game().GameStarted && game().pet->onGround);
+        EXPECT_NEAR(petPlace().x, fellAt, 20);
+        EXPECT_EQ(game().SpecialSkillAmount, skillGivenBack);
+    }
+    fall();
+    play("expect \"Happiness +\"");
+    EXPECT_EQ(record().DF.FairyQuota, 2);
+}
+
+TEST_F(RunnerTest, KeysStandInForTheVoiceAndAHeldKeyDoesNotFly) {
+    play("scene PrincessMiniGameOutdoor");
+    skipTutorial();
+    play("expect \"Tanpa mikrofon\"\nkey W 1");
+    EXPECT_NEAR(petPlace().x, 5, 0.3);
+    play("tap Pause\ntap-when Ulangi\nuntil GO!\nuntil-no GO!");
+    EXPECT_NEAR(petPlace().x, 0, 0.01);
+    EXPECT_EQ(game().PlayerScore, 0);
+
+    play("key-down Space\nwait 0.5");
+    EXPECT_FALSE(game().pet->onGround);
+    EXPECT_TRUE(player().waitUntil([] { return petPlace().y < game().rules.maxHeight + 0.1f; }, 2));
+}
+
+}  // namespace
+}  // namespace rz::runner
