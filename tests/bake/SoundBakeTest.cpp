@@ -56,7 +56,7 @@ TEST(SoundBake, NoClipOfTheGameClipsOrIsInaudible) {
     for (const char* pack : {"app.pack", "castle.pack", "racing.pack"}) all.mount(Folders::baked() / pack);
     std::vector<Sample> room(2 * 70 * sampleRate);
     for (const std::string& entry : all.entriesUnder("")) {
-        if (!entry.ends_with(Clip::ending)) continue;
+        if (!entry.ends_with(SoundClip::ending)) continue;
         const Bytes encoded = all.read(entry);
         const auto [least, greatest] = std::ranges::minmax(ClipReader(encoded).read(room, false));
         EXPECT_THAT(std::max<int>(-least, greatest), testing::AllOf(testing::Gt(1000), testing::Lt(29000))) << entry;

@@ -10,7 +10,7 @@ namespace {
 using AudioTest = EngineTest;
 
 TEST_F(AudioTest, ASourceRunsForItsClipsLengthInRealTimeAndStandsStillWhilePaused) {
-    const auto length = float(assets().get<Clip>("sound/whoosh")->seconds);
+    const auto length = float(assets().get<SoundClip>("sound/whoosh")->seconds);
     gameTime().scale = 0;
     auto& source = scene().make<SoundSource>("Source", Sound{.clip = "sound/whoosh", .pitch = 0.5, .playOnWake = true});
     source.pause();

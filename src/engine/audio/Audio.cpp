@@ -32,7 +32,7 @@ Audio::~Audio() = default;
 
 std::shared_ptr<Voice> Audio::start(const Sound& sound) {
     if (sound.clip.empty()) return nullptr;
-    return voices_.emplace_back(new Voice{sound, assets().get<Clip>(sound.clip)});
+    return voices_.emplace_back(new Voice{sound, assets().get<SoundClip>(sound.clip)});
 }
 
 bool Audio::isPlaying(std::string_view clip) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/Clip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Ref.h"
 
@@ -11,7 +11,7 @@ class SoundSource;
 /// One playing of a clip. Its progress is counted in game frames, so the rules see the same with any output or none.
 struct Voice {
     Sound sound;
-    std::shared_ptr<const Clip> clip;
+    std::shared_ptr<const SoundClip> clip;
     /// Whose settings and place it follows, if anyone's.
     Ref<SoundSource> source;
     double elapsed = 0;

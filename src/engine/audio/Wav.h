@@ -3,7 +3,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/audio/Clip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/storage/Files.h"
 
 namespace rz {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/Clip.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Math.h"
 
 namespace rz::bake {

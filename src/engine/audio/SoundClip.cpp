@@ -1,4 +1,4 @@
-#include "engine/audio/Clip.h"
+#include "engine/audio/SoundClip.h"
 
 #include <bit>
 
@@ -31,7 +31,7 @@ struct MemoryFile {
 
 }  // namespace
 
-Clip::Clip(Bytes oggVorbis) : encoded(std::move(oggVorbis)), seconds(ClipReader(encoded).seconds()) {}
+SoundClip::SoundClip(Bytes oggVorbis) : encoded(std::move(oggVorbis)), seconds(ClipReader(encoded).seconds()) {}
 
 struct ClipReader::Stream {
     MemoryFile file;

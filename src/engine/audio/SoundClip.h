@@ -12,9 +12,9 @@ inline constexpr int sampleRate = 44100;
 using Sample = std::int16_t;
 
 /// A baked tune or effect. It stays compressed; a `ClipReader` decodes it piece by piece while it is heard.
-struct Clip {
+struct SoundClip {
     static constexpr std::string_view ending = ".ogg";
-    explicit Clip(Bytes oggVorbis);
+    explicit SoundClip(Bytes oggVorbis);
 
     Bytes encoded;
     double seconds;
