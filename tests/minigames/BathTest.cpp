@@ -31,7 +31,7 @@ TEST_F(BathTest, AGameFromTheHallEndsInTheRecordAndOnTheServer) {
         play(fmt::format("tap Blade{}", virus.TipeVirus));
         swipe(virus);
     }
-    play("until \"Hygiene +10\"\nuntil \"Successfully saved score\"\nuntil-no Successfully 2.1");
+    play("until \"Hygiene +10\"\nuntil \"Score berhasil disimpan!\"\nuntil-no berhasil 2.1");
 
     const auto& kills = game().TotalKilledEnemy;
     const int score = 3 * kills[0] + 5 * kills[1] + 8 * kills[2] + 10 * kills[3] + 13 * kills[4];
@@ -45,7 +45,7 @@ TEST_F(BathTest, AGameFromTheHallEndsInTheRecordAndOnTheServer) {
 TEST_F(BathTest, WithoutNetworkTheRecordIsStillWritten) {
     enterFromHall(4, "PintuMandi", "PrincessMiniGameBathroom");
     skipTutorial();
-    play("network off\nuntil \"Hygiene +0\" 70\nexpect \"Mengirim Score\"\nuntil-no Mengirim 3\nexpect-no Successfully");
+    play("network off\nuntil \"Hygiene +0\" 70\nexpect \"Mengirim Score\"\nuntil-no Mengirim 3\nexpect-no berhasil");
     returnToHall();
     expectOneGameRecorded(MinigameArea::Bath, 0, 0);
 }
@@ -89,8 +89,11 @@ TEST_F(BathTest, EachToolWashesOnlyItsOwnPartOfThePet) {
     play("scene PrincessMiniGameBathroom");
     skipTutorial();
     const std::string head = "640,300", neck = "640,420", body = "640,480";
-    for (const auto& [tool, place, hygiene] : {std::tuple{"Sabun", head, 0.f}, {"Shower", neck, 0}, {"Sponge", body, 0.6f},
-                                               {"Shower", head, 1}, {"Sabun", body, 0.3f}}) {
+    for (const auto& [tool, place, hygiene] : {std::tuple{"Sabun", head, 0.f},
+                                               {"Shower", neck, 0},
+                                               {"Sponge", body, 0.6f},
+                                               {"Shower", head, 1},
+                                               {"Sabun", body, 0.3f}}) {
         play(fmt::format("drag {} {}\nwait 4.2", tool, place));
         EXPECT_FLOAT_EQ(game().HygieneSlider->value, hygiene) << tool << " at " << place;
     }

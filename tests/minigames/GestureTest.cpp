@@ -45,7 +45,8 @@ TEST_F(GestureTest, ReadsGestureFilesOfTheProfileAndSkipsBrokenOnes) {
                 R"(<Gesture Name="line~01"><Stroke><Point X="0" Y="0"/><Point X="9" Y="0"/></Stroke></Gesture>)");
     replaceFile(folders().data / "cut.xml", R"(<Gesture Name="cut"><Stroke><Point X="0")");
     replaceFile(folders().data / "empty.xml", R"(<Gesture Name="empty"/>)");
-    replaceFile(folders().data / "words.xml", R"(<Gesture Name="words"><Stroke><Point X="a" Y="b"/></Stroke></Gesture>)");
+    replaceFile(folders().data / "words.xml",
+                R"(<Gesture Name="words"><Stroke><Point X="a" Y="b"/></Stroke></Gesture>)");
 
     const std::vector<Gesture> withProfile = loadTrainingSet();
     ASSERT_EQ(withProfile.size(), templates.size() + 1);

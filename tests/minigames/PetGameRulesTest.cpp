@@ -17,8 +17,9 @@ TEST_F(PetGameRulesTest, EachGameWritesItsOwnShareOfTheRecord) {
         int badgeAfterTwelve;
     };
     using enum MinigameArea;
-    for (const Case& game : {Case{Bath, 26, 26, 0, 26, 100, 50, 10}, Case{Bath, 0, 0, 0, 0, 95, 50, 10},
-                             Case{Study, 39, 39, 39, 19, 95, 60, 10}, Case{Runner, 25.9f, 25, 25, 12.95f, 95, 60, 12}}) {
+    for (const Case& game :
+         {Case{Bath, 26, 26, 0, 26, 100, 50, 10}, Case{Bath, 0, 0, 0, 0, 95, 50, 10},
+          Case{Study, 39, 39, 39, 19, 95, 60, 10}, Case{Runner, 25.9f, 25, 25, 12.95f, 95, 60, 12}}) {
         SCOPED_TRACE(game.score);
         LumoraCastlePlayerData record = defaultCastleRecord();
         DetailPetInfo& pet = record.ListDetailPet[3];
@@ -49,7 +50,8 @@ TEST(BathRulesTest, VirusesGetRicherWithEachThirdOfTheClock) {
         Shares drawn{};
         for (int i = 0; i < 10000; ++i) ++drawn.at(bath::drawVirusType(bath::phaseAt(secondsLeft, 60), random));
         for (int type = 0; type < bath::typeCount; ++type)
-            EXPECT_NEAR(drawn[type], percent[type] * 100, percent[type] > 0 ? 200 : 0) << secondsLeft << " s, type " << type;
+            EXPECT_NEAR(drawn[type], percent[type] * 100, percent[type] > 0 ? 200 : 0)
+                << secondsLeft << " s, type " << type;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "castle/hall/ChoosePetManager.h"
+#include "castle/store/PrincessSaveManager.h"
 #include "engine/scene/World.h"
 #include "minigames/frame/MinigameArea.h"
-#include "castle/store/PrincessSaveManager.h"
 #include "records/replies/Replies.h"
 #include "shell/backend/Commands.h"
 #include "support/Await.h"
@@ -17,7 +17,7 @@ protected:
     /// A new family's way to the door in that area of the hall, and through it.
     void enterFromHall(int area, std::string_view door, std::string_view scene) {
         play("include enter_hall.play");
-        for (int i = 1; i < area; ++i) play("tap Kanan\nwait 1.1");
+        for (int i = 0; i < area; ++i) play("tap Kanan\nwait 1.1");
         play(fmt::format("tap {}\ntap-when Main\nuntil-scene {}", door, scene));
     }
 

@@ -31,7 +31,9 @@ protected:
         for (int frame = 0; frame < 200 * framesPerSecond && !arrived(); ++frame) {
             ASSERT_TRUE(game().GameStarted) << "fell at x = " << petPlace().x;
             const bool groundAhead =
-                physics2D().raycast(Vec2(petPlace()) + Vec2(0.6f, 0.2f), {0, -1}, 1, Layers::of(groundLayer)).has_value();
+                physics2D()
+                    .raycast(Vec2(petPlace()) + Vec2(0.6f, 0.2f), {0, -1}, 1, Layers::of(groundLayer))
+                    .has_value();
             say(game().pet->onGround && !groundAhead ? shout : talk);
             player().frame();
         }
@@ -75,7 +77,7 @@ TEST_F(RunnerTest, ARunFromTheHallEndsInTheRecordAndOnTheServer) {
     EXPECT_NEAR(game().PlayerScore, 20 * game().TotalGetCoin + 20, 1);
 
     fall();
-    play("tap-when Selesai\nuntil \"Happiness +10\"\nwait 4\nexpect \"Successfully saved score\"");
+    play("tap-when Selesai\nuntil \"Happiness +10\"\nwait 4\nexpect \"Score berhasil disimpan!\"");
     const float score = game().PlayerScore;
     EXPECT_EQ(serverScore(MinigameArea::Runner), int(score));
     returnToHall();

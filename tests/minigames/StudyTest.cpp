@@ -45,7 +45,7 @@ TEST_F(StudyTest, AGameFromTheHallEndsInTheRecordAndOnTheServer) {
     // This match is scored only after the clock has run out.
     player().waitUntil([] { return game().inGameTimer == 1; }, 60);
     match();
-    play("until \"Happiness +10\"\nuntil \"Successfully saved score\"\nwait 1");
+    play("until \"Happiness +10\"\nuntil \"Score berhasil disimpan!\"\nwait 1");
     EXPECT_EQ(serverScore(MinigameArea::Study), score);
     returnToHall();
     expectOneGameRecorded(MinigameArea::Study, score, 58);

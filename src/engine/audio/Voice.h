@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/SoundClip.h"
 #include "engine/audio/Sound.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Ref.h"
 
 namespace rz {

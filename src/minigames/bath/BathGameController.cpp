@@ -61,7 +61,8 @@ Routine BathGameController::getReady() {
     const Ref<Node> container = co_await loadContent("petForBathroom", room.SelectedPet->node());
     if (!container) co_return;
     room.SelectedPet->VisualPet = container->get<castle::PetFigures>();
-    room.SelectedPet->SelectPet(intselectedPet, petRecord() ? petRecord()->PetState : castle::ChoosePetManager::ChosenPetState);
+    room.SelectedPet->SelectPet(intselectedPet,
+                                petRecord() ? petRecord()->PetState : castle::ChoosePetManager::ChosenPetState);
     room.splash();
     playSound("sound/splash");
 }

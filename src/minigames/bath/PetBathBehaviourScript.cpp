@@ -25,7 +25,8 @@ void PetBathBehaviourScript::enjoyWash() {
     if (!VisualAnimator) return;
     takeBathPose();
     playSound("sound/pet-giggle", 1, 1.15f);
-    run(tween({1.6f, Ease::Linear}, [this](float t) { node().localRotation = turnAbout(axis::forward, 7 * shiver(t)); }));
+    run(tween({1.6f, Ease::Linear},
+              [this](float t) { node().localRotation = turnAbout(axis::forward, 7 * shiver(t)); }));
 }
 
 void PetBathBehaviourScript::flinch() {

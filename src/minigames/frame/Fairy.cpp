@@ -59,7 +59,8 @@ Routine FairyVisit::fly() {
     co_await tween({duration, Ease::Linear}, [this](float t) {
         // She rushes in, lingers in the middle and rushes out.
         const float along = 2 * t - 1, reach = size().x / 2 + fairy_->size().x;
-        const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along), height + 30 * std::sin(t * 4 * pi), 0};
+        const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along), height + 30 * std::sin(t * 4 * pi),
+                         0};
         fairy_->node().localPosition = place;
         dust_->node().localPosition = place - Vec3(50, 50, 0);
     });

@@ -100,7 +100,8 @@ void PlayGameController::start() {
 Routine PlayGameController::getReady() {
     co_await seconds(0.2f);
     if (const Ref<Node> looks = co_await loadContent("PlayoOutdoorPetPrefab", pet->look->place))
-        pet->look->figure = looks->get<castle::PetFigures>().show(intselectedPet, castle::ChoosePetManager::ChosenPetState);
+        pet->look->figure =
+            looks->get<castle::PetFigures>().show(intselectedPet, castle::ChoosePetManager::ChosenPetState);
     pet->appearAt(CheckPointPosition = playerStartPosition);
     view_->initializeCamera(pet->node());
 }

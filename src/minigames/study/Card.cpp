@@ -25,7 +25,8 @@ Card::Card(PictureRef back) {
     picture_ = addPicture(*face_, fill({11, 11}), {});
 
     hintMark = body_->addGroup("hint");
-    sway(addPlate(*hintMark, fill({-3, -3}), {.color = rgb(0xfff3a0), .corner = 16, .border = palette::gold, .borderWidth = 7}),
+    sway(addPlate(*hintMark, fill({-3, -3}),
+                  {.color = rgb(0xfff3a0), .corner = 16, .border = palette::gold, .borderWidth = 7}),
          {.pulse = 0.03f, .period = 0.8f});
     addRays(*hintMark, fill({4, 4}));
     sway(addPicture(*hintMark, fill({16, 16}), "prop/backhand-index-pointing-up"), {.bob = 8, .period = 0.8f});

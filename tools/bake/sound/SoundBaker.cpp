@@ -15,7 +15,8 @@ void bakeEffects(Job& job) {
     const std::string folder = Path(job.name).parent_path().generic_string();
     for (const auto& [name, effect] : job.readAs<std::map<std::string, Effect>>(job.source)) {
         try {
-            job.emit(fmt::format("{}/{}{}", folder, name, SoundClip::ending), encodeVorbis(effect.render(), Channels::Mono));
+            job.emit(fmt::format("{}/{}{}", folder, name, SoundClip::ending),
+                     encodeVorbis(effect.render(), Channels::Mono));
         } catch (const std::runtime_error&) {
             detail::rethrowAt(name);
         }
