@@ -36,10 +36,10 @@ TEST_F(BathTest, AGameFromTheHallEndsInTheRecordAndOnTheServer) {
     const auto& kills = game().TotalKilledEnemy;
     const int score = 3 * kills[0] + 5 * kills[1] + 8 * kills[2] + 10 * kills[3] + 13 * kills[4];
     EXPECT_GT(score, 150);
+    EXPECT_EQ(pet().petHygiene, 50);
     EXPECT_EQ(serverScore(MinigameArea::Bath), score);
     returnToHall();
     expectOneGameRecorded(MinigameArea::Bath, score, float(score));
-    EXPECT_EQ(pet().petHygiene, 50);
 }
 
 TEST_F(BathTest, WithoutNetworkTheRecordIsStillWritten) {

@@ -79,10 +79,10 @@ TEST_F(RunnerTest, ARunFromTheHallEndsInTheRecordAndOnTheServer) {
     fall();
     play("tap-when Selesai\nuntil \"Happiness +10\"\nwait 4\nexpect \"Score berhasil disimpan!\"");
     const float score = game().PlayerScore;
+    EXPECT_EQ(pet().petHappiness, 50);
     EXPECT_EQ(serverScore(MinigameArea::Runner), int(score));
     returnToHall();
     expectOneGameRecorded(MinigameArea::Runner, int(score), score / 2);
-    EXPECT_EQ(pet().petHappiness, 50);
 }
 
 TEST_F(RunnerTest, EveryGapCanBeJumpedAndALongRunMakesNothingNew) {

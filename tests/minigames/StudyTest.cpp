@@ -46,10 +46,10 @@ TEST_F(StudyTest, AGameFromTheHallEndsInTheRecordAndOnTheServer) {
     player().waitUntil([] { return game().inGameTimer == 1; }, 60);
     match();
     play("until \"Happiness +10\"\nuntil \"Score berhasil disimpan!\"\nwait 1");
+    EXPECT_EQ(pet().petHappiness, 50);
     EXPECT_EQ(serverScore(MinigameArea::Study), score);
     returnToHall();
     expectOneGameRecorded(MinigameArea::Study, score, 58);
-    EXPECT_EQ(pet().petHappiness, 50);
 }
 
 TEST_F(StudyTest, BoardsGrowToEighteenAndAShuffleKeepsThePairsAndTheClock) {

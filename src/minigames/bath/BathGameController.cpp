@@ -41,7 +41,7 @@ BathGameController::BathGameController(Bathroom& bathroom)
 }
 
 void BathGameController::addWashShelf() {
-    Plate& gauge = addPlate(hud(), at(Anchor::Bottom, {0, 12}, {380, 46}), pillPlate());
+    Plate& gauge = addPlate(hud(), at(Anchor::Bottom, {0, 12}, {380, 46}), cardPlate(palette::cream));
     HygieneSlider = gauge.add<Bar>("HygieneSlider", fill({34, 10}, {8, 0}), palette::sky);
     addPicture(gauge, at(Anchor::Left, {-22, 4}, {62, 62}), "prop/bubbles");
     addPicture(gauge, at(Anchor::Right, {24, 4}, {54, 54}), "prop/sparkles");

@@ -1,15 +1,11 @@
 #include "minigames/frame/PauseMenu.h"
 
-#include "castle/cast/Cast.h"
-#include "castle/hall/ChoosePetManager.h"
 #include "engine/core/Time.h"
+#include "minigames/frame/ChosenPet.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
 
 namespace rz::minigames {
-
-using castle::Character;
-using castle::ChoosePetManager;
 
 PauseMenu::PauseMenu(std::string_view tutorialTable) {
     const auto toggle = [this] { PauseGame(); };
@@ -24,8 +20,7 @@ PauseMenu::PauseMenu(std::string_view tutorialTable) {
     sway(addPicture(bed, at(Anchor::TopRight, {-24, -24}, {84, 84}), "prop/crescent-moon"), {.rock = 6});
     sway(addPicture(bed, at(Anchor::TopLeft, {40, -50}, {64, 64}), "prop/zzz"), {.bob = 8, .pulse = 0.1f});
     addPicture(bed, at(Anchor::Bottom, {0, -40}, {280, 220}), "prop/cloud");
-    const Character pet = Character::pet(ChoosePetManager::ChosenPetID, ChoosePetManager::ChosenPetState);
-    sway(addPicture(bed, centered({0, -10}, {270, 270}), pet.model + "/sleep"), {.pulse = 0.02f});
+    sway(addPicture(bed, centered({0, -10}, {270, 270}), chosenPet().model + "/sleep"), {.pulse = 0.02f});
 
     Grid& choices = addGrid(panel, at(Anchor::Right, {-36, -14}, {}), 1, {350, 86}, {0, 12});
     const Layout cell = centered({}, choices.cell);

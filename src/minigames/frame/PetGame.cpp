@@ -19,8 +19,6 @@ using namespace castle;
 constexpr float exitSeconds = 0.6f;
 constexpr int countFrom = 3;
 
-Character chosenPet() { return Character::pet(ChoosePetManager::ChosenPetID, ChoosePetManager::ChosenPetState); }
-
 }  // namespace
 
 PetGame::PetGame(MinigameArea area, std::string_view tutorialTable) : rules_(rulesOf(area)) {

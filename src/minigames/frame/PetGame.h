@@ -1,8 +1,8 @@
 #pragma once
 
-#include "castle/cast/Cast.h"
 #include "castle/flow/SceneTransitionAnimate.h"
 #include "castle/online/LumoraBannerManager.h"
+#include "minigames/frame/ChosenPet.h"
 #include "minigames/frame/Fairy.h"
 #include "minigames/frame/PauseMenu.h"
 #include "minigames/frame/ResultCard.h"

@@ -13,6 +13,11 @@ public:
     /// In screen pixels, with y turned downward.
     std::vector<GesturePoint> points;
 
+    void clear() {
+        points.clear();
+        strokeId = -1;
+    }
+
 private:
     void onPress(const Touch& touch) override;
     void onDrag(const Touch& touch) override;

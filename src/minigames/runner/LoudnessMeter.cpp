@@ -20,7 +20,7 @@ float shareOf(int loudness) {
 }  // namespace
 
 LoudnessMeter::LoudnessMeter(const VoiceControl& voice) : voice_(voice) {
-    addPlate(*this, fill(), pillPlate());
+    addPlate(*this, fill(), cardPlate(palette::cream)).style.corner = usualSize.y;
     microphone_ = addPicture(*this, at(Anchor::Left, {12, 2}, {54, 54}), "prop/microphone");
     bar_ = add<Bar>("Loudness", at(Anchor::Right, {-16, 0}, {barWidth, 44}), palette::sky);
     runMark_ = addMark(runShare, "prop/paw-prints", "Lari");
@@ -31,7 +31,7 @@ LoudnessMeter::LoudnessMeter(const VoiceControl& voice) : voice_(voice) {
 
 Widget& LoudnessMeter::addMark(float share, PictureRef icon, std::string text) {
     Widget& mark = bar_->addGroup("mark", at(Anchor::Left, {barWidth * share, 0}, {150, 44}));
-    mark.add<ColorBox>("line", at(Anchor::Left, {}, {4, 44}), palette::plum);
+    mark.add<ColorBox>("line", at(Anchor::Left, {}, {4, 44}), white);
     addPicture(mark, at(Anchor::Left, {10, 0}, {36, 36}), std::move(icon));
     addLabel(mark, at(Anchor::Left, {50, 0}, {100, 40}), std::move(text), outlinedText(24).aligned(Anchor::Left));
     return mark;

@@ -74,7 +74,7 @@ PlayGameController::PlayGameController()
 void PlayGameController::addHud(const VoiceControl& voice) {
     uiScore = addPill(hud(), at(Anchor::TopLeft, {128, -32}, {200, 66}), "prop/coin", "0");
     FairyHelp = addPill(hud(), at(Anchor::TopRight, {-20, -32}, {140, 66}), Character::fairy().avatar(), "");
-    Plate& gauge = addPlate(hud(), at(Anchor::Top, {0, -42}, {380, 46}), pillPlate());
+    Plate& gauge = addPlate(hud(), at(Anchor::Top, {0, -42}, {380, 46}), cardPlate(palette::cream));
     SliderHappines = gauge.add<Bar>("SliderHappines", fill({26, 10}, {14, 0}), palette::pink);
     addPicture(gauge, at(Anchor::Left, {-22, 2}, {64, 64}), "prop/sparkling-heart");
     hud().add<LoudnessMeter>("LoudnessMeter", at(Anchor::BottomLeft, {20, 8}, LoudnessMeter::usualSize), voice);
@@ -82,9 +82,15 @@ void PlayGameController::addHud(const VoiceControl& voice) {
 }
 
 void PlayGameController::addSecondChanceOffer() {
-    PoUpSecondChange = addNotice(*popups, "PoUpSecondChange", "Byuur!", Character::fairy().avatar(),
+    PoUpSecondChange = addNotice(*popups, "PoUpSecondChange", "Byuur!", {},
                                  "Pet kamu tercebur ke sungai. Mau ditolong Peri dan berlari lagi?");
-    addTwinkle(PoUpSecondChange->panel(), band(Anchor::Top, -50, 160, 120));
+    Plate& river = addPlate(PoUpSecondChange->panel(), band(Anchor::Top, -54, 170, 110), {.color = rgb(0xcdeeff)});
+    sway(addPicture(river, centered({-90, 0}, {180, 180}), Character::fairy().portrait(Character::Mood::Happy)),
+         {.bob = 6});
+    Widget& swimmer = sway(river.addGroup("swimmer", centered({90, -4}, {150, 150})), {.bob = 3, .rock = 5});
+    addPicture(swimmer, fill(), chosenPet().portrait(Character::Mood::Sad));
+    addPicture(swimmer, at(Anchor::Bottom, {0, -14}, {170, 76}), "castle/runner/ripple");
+    addTwinkle(river, fill());
     PoUpSecondChange->addChoice({"Selesai", "prop/chequered-flag", theme().secondary}, [this] { LoseGame(); })
         .answersBack = true;
     Button& accept = PoUpSecondChange->addChoice({"Tolong!", "prop/magic-wand"});

@@ -23,7 +23,7 @@ public:
     /// With a random pattern. On an open window it starts the time afresh, and a second countdown beside the first.
     void DrawEvent();
     void Recognize() { run(ieRecognize()); }
-    void cleanDraw() { pad->points.clear(); }
+    void cleanDraw() { pad->clear(); }
     /// At once, and without judging the drawing.
     void close();
 

@@ -19,17 +19,18 @@ Card::Card(PictureRef back) {
     sound.clear();
     body_ = addGroup("body");
     addPlate(*body_, fill({1, 1}, {0, -4}), {.color = black.withAlpha(0.28f), .corner = 14});
-    back_ = addPicture(*body_, fill(), std::move(back));
+    back_ = addPicture(*body_, fill(), back);
     face_ = addPlate(*body_, fill(), openFace);
     found_ = addRays(*face_, fill({7, 7}));
     picture_ = addPicture(*face_, fill({11, 11}), {});
 
     hintMark = body_->addGroup("hint");
-    sway(addPlate(*hintMark, fill({-3, -3}),
-                  {.color = rgb(0xfff3a0), .corner = 16, .border = palette::gold, .borderWidth = 7}),
-         {.pulse = 0.03f, .period = 0.8f});
-    addRays(*hintMark, fill({4, 4}));
-    sway(addPicture(*hintMark, fill({16, 16}), "prop/backhand-index-pointing-up"), {.bob = 8, .period = 0.8f});
+    sway(addPlate(*hintMark, fill({-7, -7}), {.color = rgb(0x8dff7a), .corner = 20}),
+         {.pulse = 0.025f, .period = 0.8f});
+    addPicture(*hintMark, fill(), back, rgb(0xc8ffc0));
+    addTwinkle(*hintMark, fill());
+    sway(addPicture(*hintMark, fill({10, 10}, {0, -14}), "prop/backhand-index-pointing-up"),
+         {.bob = 8, .period = 0.8f});
     hintMark->hide();
 
     specialMark = sway(addPicture(*body_, at(Anchor::TopRight, {10, 12}, {54, 54}), "castle/study/double"),

@@ -15,7 +15,7 @@ constexpr Vec2 restingPlace{-505, -130};
 
 SorcererCorner::SorcererCorner(Vec2 boardCenter, std::function<void()> onTap) : boardCenter_(boardCenter) {
     shufflePopUp_ = addGroup("ShufflePopUp");
-    shufflePopUp_->add<ColorBox>("gloom", fill(), rgb(0x3a1470, 0.3f));
+    shufflePopUp_->add<ColorBox>("gloom", fill(), rgb(0x7a3cff, 0.14f));
     Widget& spell = shufflePopUp_->addGroup("spell", centered(boardCenter, {560, 560}));
     sway(addPicture(spell, fill(), "fx/rays", rgb(0xb77bff)), {.pulse = 0.08f, .spin = 90});
     addTwinkle(spell, fill());

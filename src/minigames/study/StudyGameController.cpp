@@ -198,7 +198,9 @@ void StudyGameController::giveHint() {
     // Not during a shuffle either, which would move the pair from under its marks.
     if (!takesPicks() || !openCards_.empty()) return;
     log::debug("use hint 1");
-    if (FairyQuota > 0 && !std::exchange(HintUsed, true)) run(showHint());
+    if (FairyQuota <= 0) return;
+    log::debug("use hint 1");
+    if (!std::exchange(HintUsed, true)) run(showHint());
 }
 
 Routine StudyGameController::showHint() {
