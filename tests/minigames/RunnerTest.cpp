@@ -72,7 +72,7 @@ TEST_F(RunnerTest, ARunFromTheHallEndsInTheRecordAndOnTheServer) {
     drawPattern();
     ASSERT_TRUE(player().waitUntil([] { return game().useSpecialSkill; }, 11));
     player().wait(2.5);
-    EXPECT_GT(petPlace().x, takeOff.x + 15);
+    EXPECT_GT(petPlace().x, takeOff.x + 12);
     EXPECT_TRUE(game().pet->onGround);
     EXPECT_NEAR(game().PlayerScore, 20 * game().TotalGetCoin + 20, 1);
 

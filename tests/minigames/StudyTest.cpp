@@ -92,5 +92,12 @@ TEST_F(StudyTest, AHintMarksOnePairAndIsPaidForOnce) {
     EXPECT_EQ(game().addValue, 2);
 }
 
+TEST_F(StudyTest, StartingOverFromThePauseLetsTimeRunAgain) {
+    startLongGame();
+    play("tap Pause\ntap-when Ulangi");
+    skipTutorial();
+    play("until 59 2");
+}
+
 }  // namespace
 }  // namespace rz::study

@@ -41,6 +41,8 @@ void PauseMenu::PauseGame() {
     log::debug("{}", paused_ ? "popup pauseopen" : "popup pause close");
 }
 
+void PauseMenu::onDestroy() { gameTime().scale = 1; }
+
 void PauseMenu::OpenHowtoPlay() {
     menu_->hide();
     howToPlay_->show();

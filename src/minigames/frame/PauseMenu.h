@@ -18,6 +18,9 @@ public:
     void OpenHowtoPlay();
 
 private:
+    /// However the scene is left, the next one does not begin paused.
+    void onDestroy() override;
+
     Ref<Popup> menu_;
     Ref<TutorialBook> howToPlay_;
     bool paused_ = false;

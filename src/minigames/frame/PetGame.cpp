@@ -41,6 +41,7 @@ PetGame::PetGame(MinigameArea area, std::string_view tutorialTable) : rules_(rul
     rating_ = canvas.add<LumoraBannerManager>("Rating", fill());
     scoreNotice_ = canvas.add<ScoreNotice>("popUpScoreSukses", fill(), rules_.post);
     curtains_ = node().make<SceneTransitionAnimate>("TransitionPanel");
+    curtains_->setEnabled(false);  // their test key lies next to the runner's W, and would throw a game away
 }
 
 void PetGame::addResultCard() {

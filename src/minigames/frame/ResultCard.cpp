@@ -9,6 +9,7 @@ namespace rz::minigames {
 
 ResultCard::ResultCard() : Popup("Hebat!", {900, 540}) {
     confetti_ = addConfetti(*this);
+    panel().node().bringToFront();
 
     Widget& left = panel().addGroup("hero", at(Anchor::TopLeft, {30, -50}, {340, 360}));
     addRays(left, centered({0, 30}, {330, 330}));

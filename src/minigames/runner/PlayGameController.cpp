@@ -10,6 +10,7 @@
 #include "minigames/frame/Feedback.h"
 #include "minigames/runner/LoudnessMeter.h"
 #include "widgets/Celebration.h"
+#include "widgets/Sway.h"
 
 namespace rz::runner {
 namespace {

@@ -27,7 +27,7 @@ Card::Card(PictureRef back) {
     hintMark = body_->addGroup("hint");
     sway(addPlate(*hintMark, fill({-7, -7}), {.color = rgb(0x8dff7a), .corner = 20}),
          {.pulse = 0.025f, .period = 0.8f});
-    addPicture(*hintMark, fill(), back, rgb(0xc8ffc0));
+    addPicture(*hintMark, fill(), back);
     addTwinkle(*hintMark, fill());
     sway(addPicture(*hintMark, fill({10, 10}, {0, -14}), "prop/backhand-index-pointing-up"),
          {.bob = 8, .period = 0.8f});
