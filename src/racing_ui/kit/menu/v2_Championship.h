@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "racing_ui/kit/KitPage.h"
+#include "widgets/Popup.h"
+
+namespace rz::racing {
+
+class KitMenu;
+
+/// The choice of a championship, through a window of three slots onto their list.
+class v2_Championship : public KitPage {
+public:
+    explicit v2_Championship(KitMenu& menu);
+
+private:
+    static constexpr int slotCount = 3;
+
+    struct Slot {
+        Ref<Button> card;
+        Ref<Label> trackCount;
+        Ref<Widget> padlock, objSelector;
+    };
+
+    void onEnable() override;
+    void update() override;
+
+    Slot addSlot(Widget& row, int slot);
+    void moveWindow(int first);
+    void SelectANewChampionship(int slot);
+
+    std::array<Slot, slotCount> slots_;
+    Ref<Button> lastChampionship, nextChampionship, btn_Validate;
+    Ref<Notice> Grp_YesNo_Start;
+    int currentstartValue = 0;
+};
+
+}  // namespace rz::racing
