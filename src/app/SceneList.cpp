@@ -13,6 +13,7 @@
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
 #include "racing_ui/hub/Hub.h"
+#include "racing_ui/kit/KitScenes.h"
 #include "scan/ScanScenes.h"
 #include "shell/start/StartScene.h"
 #include "workshop/clock/EventWindowScene.h"
@@ -75,6 +76,7 @@ void addPhotoScenes() {
 
 void addKitMenus() {
     // Build numbers 70 to 79.
+    racing::addKitScenes(70);
 }
 
 void addWorkshop() {

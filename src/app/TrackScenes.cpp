@@ -8,6 +8,7 @@
 #include "racing_ui/Era.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/display/RaceScreen.h"
+#include "racing_ui/kit/KitRace.h"
 #include "shell/scenes/ChangeScene.h"
 
 namespace rz {
@@ -32,7 +33,7 @@ void addTrackScenes(int firstNumber) {
     addRaceContentKinds();
     const auto add = [&](const TrackInfo& track, int stage, int trackLevel) {
         scenes().add({firstNumber + stage, fmt::format("{}Track{}", track.era, trackLevel), [=](Node& scene) {
-                          buildTrackScene(scene, {track, stage}, trackLevel);
+                          buildTrackScene(scene, withKitChoices({track, stage}), trackLevel);
                       }});
     };
     const int count = int(allTracks().size());

@@ -25,6 +25,8 @@ public:
 
     /// Makes the owned car of that number the player's.
     void NextCar(int carnum);
+    /// The same for any slot. Past the last car comes the first.
+    void choose(int playerNumber, int owned);
     /// Goes back one car, from the first to the last.
     void lastCar(int playerNumber);
     /// Shows the slot's car in place of the one before. A name that no model has leaves the pivot empty.
@@ -37,7 +39,6 @@ public:
 
 private:
     void awake() override { instance = this; }
-    void choose(int playerNumber, int owned);
 };
 
 }  // namespace rz::racing

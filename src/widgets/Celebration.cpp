@@ -13,7 +13,16 @@ Routine destroyWhenSpent(Ref<ParticleView> view) {
     view->node().destroy();
 }
 
+/// Leaves a widget whole however its spring ends, since hiding its page cuts that short.
+struct WholeAtTheEnd {
+    Ref<Widget> widget;
+    ~WholeAtTheEnd() {
+        if (widget) widget->opacity = widget->swell = 1;
+    }
+};
+
 Routine springUp(Ref<Widget> widget, float delay) {
+    const WholeAtTheEnd whole{widget};
     if (delay > 0) co_await realSeconds(delay);
     widget->opacity = 1;
     co_await tween({0.35f, Ease::OutBack, true}, [&](float t) { widget->swell = t; });

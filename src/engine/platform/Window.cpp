@@ -76,4 +76,22 @@ void Window::resize(IVec2 pixels) {
         screen().window = pixels;
 }
 
+std::vector<IVec2> Window::resolutions() const {
+    std::vector<IVec2> sizes;
+    if (!visible_) return sizes;
+    // SDL lists the modes largest first, each size once for every refresh rate.
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    for (int i = SDL_GetNumDisplayModes(display) - 1; i >= 0; --i)
+        if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0) sizes.emplace_back(mode.w, mode.h);
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
+}
+
+void Window::goFullscreen(IVec2 pixels) {
+    if (!visible_) return resize(pixels);
+    const SDL_DisplayMode mode{.w = pixels.x, .h = pixels.y};
+    if (SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
+        log::warning("The display cannot show {}x{}: {}", pixels.x, pixels.y, SDL_GetError());
+}
+
 }  // namespace rz

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputEvent.h"
 
@@ -26,6 +27,10 @@ public:
     bool softwareRendered() const { return software_; }
     void swap();
     void resize(IVec2 pixels);
+    /// The sizes that the display can show, smallest first; none without a display.
+    std::vector<IVec2> resolutions() const;
+    /// Fills the display at one of those sizes, or at the nearest that it has.
+    void goFullscreen(IVec2 pixels);
 
     /// Passes on what the system reports: input, a new size, a change of focus, the wish to quit.
     void pumpEvents();

@@ -27,6 +27,8 @@ std::string Prefs::getText(std::string_view key, std::string_view fallback) cons
 
 void Prefs::remove(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
 
+void Prefs::clear() { changed_ |= !std::exchange(values_, {}).empty(); }
+
 void Prefs::flush() {
     if (std::exchange(changed_, false)) replaceFile(file_, toJson(values_).dump({.indented = true}));
 }

@@ -22,6 +22,7 @@ public:
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setText(std::string_view key, std::string value) { set(key, std::move(value)); }
     void remove(std::string_view key);
+    void clear();
 
     /// Writes the file if anything changed. The engine calls this after every frame.
     void flush();

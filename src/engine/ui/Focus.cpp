@@ -53,7 +53,7 @@ void Focus::update(std::span<Widget* const> reachable, IVec2 step) {
     } else if (submitPressed()) {
         selected_->onSubmit();
     }
-    ringShown_ |= moves && selected_;
+    ringShown_ |= moves;
 }
 
 Widget* Focus::neighbour(std::span<Widget* const> controls, IVec2 direction) const {

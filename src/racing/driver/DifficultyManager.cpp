@@ -2,7 +2,6 @@
 
 #include "engine/content/Table.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Prefs.h"
 
 namespace rz::racing {
 namespace {
@@ -24,8 +23,8 @@ const auto& entryOrNearest(const auto& list, int index) { return list[std::clamp
 
 float Whim::draw() const { return successRate < rng().between(0, 100) ? rng().uniform(least, most) : 0; }
 
-DriverSkill rivalSkill(int playerNumber) {
-    return entryOrNearest(entryOrNearest(table().difficulties, prefs().getInt("DifficultyChoise")), playerNumber - 2);
+DriverSkill rivalSkill(int playerNumber, int difficulty) {
+    return entryOrNearest(entryOrNearest(table().difficulties, difficulty), playerNumber - 2);
 }
 
 float rivalPace(int stage) { return entryOrNearest(table().stagePace, stage); }

@@ -20,8 +20,8 @@ struct DriverSkill {
     RZ_FIELDS(addGlobalSpeedOffset, waypoint, speed, rotation)
 };
 
-/// The rival at that place on the grid, at the stored difficulty.
-DriverSkill rivalSkill(int playerNumber);
+/// The rival at that place on the grid, at a difficulty from 0 to 2.
+DriverSkill rivalSkill(int playerNumber, int difficulty);
 /// The share of its model's top speed that a rival has on the `stage`th track of the game.
 float rivalPace(int stage);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct RaceSetup {
     int humans = 1;                   ///< two share the screen
     bool splitScreenVertical = true;  ///< side by side, or else one above the other
     bool b_UseCountdown = true;
+    std::optional<int> difficulty;       ///< in place of the stored one
+    const CarInfo* secondCar = nullptr;  ///< in place of a drawn one
 };
 
 /// Runs one race: it builds the track and the grid, starts the cars, passes the screen's buttons on to the player's

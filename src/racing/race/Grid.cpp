@@ -31,11 +31,12 @@ CarInfo playersCar() {
 }
 
 /// The rivals come from the track's own era, so that none is out of a beginner's reach.
-std::vector<CarInfo> drawModels(const std::string& era) {
+std::vector<CarInfo> drawModels(const RaceSetup& setup) {
     const CarInfo player = playersCar();
     std::vector<CarInfo> models = allCars();
-    std::erase_if(models, [&](const CarInfo& car) { return car.era != era || car.name == player.name; });
+    std::erase_if(models, [&](const CarInfo& car) { return car.era != setup.track.era || car.name == player.name; });
     rng().shuffle(models);
+    if (setup.secondCar) models.insert(models.begin(), *setup.secondCar);
     models.insert(models.begin(), player);
     return models;
 }
@@ -43,7 +44,8 @@ std::vector<CarInfo> drawModels(const std::string& era) {
 }  // namespace
 
 std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& setup) {
-    const std::vector<CarInfo> models = drawModels(setup.track.era);
+    const std::vector<CarInfo> models = drawModels(setup);
+    const int difficulty = setup.difficulty.value_or(prefs().getInt("DifficultyChoise"));
     std::vector<Ref<CarController>> cars;
     for (int slot = 0; slot < Game_Manager::howManyCarsInRace; ++slot) {
         world().scene().spawn(models[slot].name, [&](Node& node) {
@@ -54,7 +56,7 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
             if (car.isRival) {
                 car.MaxSpeed *= rivalPace(setup.stage);
-                car.carAI.skill = rivalSkill(car.playerNumber);
+                car.carAI.skill = rivalSkill(car.playerNumber, difficulty);
             }
             node.add<CarLook>(car, models[slot]);
             node.add<CarSounds>(car, models[slot]);

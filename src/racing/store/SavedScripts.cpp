@@ -18,7 +18,7 @@
 namespace rz::racing {
 namespace {
 
-constexpr std::string_view hubScene = "MainMenu";
+constexpr std::string_view hubScene = "MainMenu", kitMenuScene = "Menu";
 constexpr int starterCars = 9;
 constexpr float cloudReloadDelay = 2;
 
@@ -105,6 +105,8 @@ void SavedScripts::start() {
     if (scenes().activeName() == hubScene) {
         grantHubCars();
         reconcileWithLogin(*this);
+    } else if (scenes().activeName() == kitMenuScene) {
+        grantHubCars();
     }
     CheckSpecial();
 }

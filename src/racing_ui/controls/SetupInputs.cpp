@@ -64,11 +64,12 @@ void updateWatcher() {
 }  // namespace
 
 SetupInputs::SetupInputs(std::function<void()> back) {
+    addBackdrop(*this, "racing/kit/stadium");
     addHeader("Kontrol", [back = std::move(back)] {
         updateAllCarInputsWhenExitInputMenu();
         back();
     });
-    for (int number = 1; Player& player : players_) {
+    for (int number = 1; Player & player : players_) {
         player.number = number++;
         addPlayer(player);
     }
@@ -85,11 +86,13 @@ void SetupInputs::addPlayer(Player& player) {
     Plate& panel = addPlate(*this, centered({first ? -314 : 314, -52}, {608, 584}), panelPlate());
     addPicture(panel, at(Anchor::TopLeft, {24, -20}, {72, 72}), first ? "prop/child" : "prop/woman");
     addLabel(panel, at(Anchor::TopLeft, {100, -22}, {190, 72}), fmt::format("Pemain {}", player.number), inkText(38));
-    player.chooser = addButton(panel, at(Anchor::TopRight, {-26, -20}, {270, 76}),
-                               {"Keyboard", "prop/keyboard", palette::orange}, [this, &player] { ControllerType(player); });
+    player.chooser =
+        addButton(panel, at(Anchor::TopRight, {-26, -20}, {270, 76}), {"Keyboard", "prop/keyboard", palette::orange},
+                  [this, &player] { ControllerType(player); });
     player.chooser->node().name = fmt::format("Btn_Choose_Controller_J{}", player.number);
 
-    Grid& grid = addGrid(panel, at(Anchor::Top, {0, -106}, {}), 2, {274, 76}, {10, 7});
+    Grid& grid = addGrid(panel, at(Anchor::Top, {0, -106}, {}), 2, {274, 0}, {10, 7});
+    player.grid = grid;
     for (std::size_t action = 0; action < actionNames.size(); ++action) addRemapButton(grid, player, Action(action));
     player.Info = addLabel(panel, band(Anchor::Bottom, 20, 44, 30), "", inkText(28).colored(palette::red).onOneLine());
 }
@@ -100,9 +103,9 @@ void SetupInputs::addRemapButton(Widget& grid, Player& player, Action action) {
     const ActionLook& look = actionLooks[int(action)];
     button.plate = addPlate(button, fill(), {.corner = 18, .lip = 4, .border = theme().well, .borderWidth = 3});
     addPicture(button, at(Anchor::Left, {12, 2}, {52, 52}), look.icon);
-    const auto line = [&](float y, float height) { return at(Anchor::TopLeft, {74, y}, {190, height}); };
-    addLabel(button, line(-7, 26), look.caption, inkText(20).colored(palette::blue).aligned(Anchor::Left).onOneLine());
-    button.label = button.add<Label>("txt", line(-31, 34), "", inkText(26).aligned(Anchor::Left).onOneLine());
+    const auto line = [&](float y, float height) { return at(Anchor::Left, {74, y}, {190, height}); };
+    addLabel(button, line(18, 26), look.caption, inkText(20).colored(palette::blue).aligned(Anchor::Left).onOneLine());
+    button.label = button.add<Label>("txt", line(-10, 34), "", inkText(26).aligned(Anchor::Left).onOneLine());
     player.Buttons[int(action)] = button;
 }
 
@@ -134,6 +137,7 @@ bool SetupInputs::firstPressOfFrame() { return std::exchange(lastPress_, gameTim
 void SetupInputs::redraw() {
     for (Player& player : players_) {
         const bool onPad = player.device == Device::Pad;
+        player.grid->cell.y = onPad ? 76 : 130;  // the keyboard has fewer rows
         player.chooser->label->setText(onPad ? "Gamepad" : "Keyboard");
         player.chooser->icon->picture = onPad ? "prop/video-game" : "prop/keyboard";
         for (int index = 0; const Ref<Button>& button : player.Buttons) {

@@ -19,6 +19,7 @@ private:
         Device device = Device::Desktop;
         Ref<Button> chooser;
         std::array<Ref<Button>, actionNames.size()> Buttons;
+        Ref<Grid> grid;
         Ref<Label> Info;
     };
 

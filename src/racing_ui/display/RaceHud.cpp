@@ -36,8 +36,7 @@ Standing::Standing() {
 
 void Standing::showPlace(const std::string& text) {
     if (text == place_->text()) return;
-    constexpr std::array metals{palette::gold, rgb(0xdfe7f5), rgb(0xf0a060), palette::sky};
-    medal_->tint = metals[std::clamp(text.front() - '1', 0, int(metals.size()) - 1)];
+    medal_->tint = medalColor(text.front() - '0');
     place_->setText(text);
     popIn(*place_);
 }
@@ -53,7 +52,7 @@ RaceHud::RaceHud(int humans, std::function<void()> pause) {
 
     add<PauseButton>("Pause", at(Anchor::TopLeft, {20, -20}, {88, 92}), std::move(pause));
     standings.emplace_back(add<Standing>("Player1", at(Anchor::TopLeft, {124, -14}, {272, 104})));
-    if (humans > 1) standings.emplace_back(add<Standing>("Player2", at(Anchor::TopRight, {-20, -80}, {272, 104})));
+    if (humans > 1) standings.emplace_back(add<Standing>("Player2", at(Anchor::Top, {250, -14}, {272, 104})));
     clock = addPill(*this, at(Anchor::Top, {0, -20}, {200, 52}), "prop/stopwatch", "");
     scoreIngameTxt = addPill(*this, at(Anchor::TopRight, {-20, -20}, {240, 56}), "prop/star", "");
     addSpeedometer();
@@ -78,8 +77,7 @@ void RaceHud::start() {
 }
 
 void RaceHud::addSpeedometer() {
-    // Beside the middle, where it would hide the car.
-    PictureBox& dial = addPicture(*this, at(Anchor::Bottom, {-214, 6}, {176, 120}), "racing/display/dial");
+    PictureBox& dial = addPicture(*this, at(Anchor::TopRight, {-28, -88}, {176, 120}), "racing/display/dial");
     needle_ = addPicture(dial, centered({0, -22}, {14, 132}), "racing/display/needle");
     speed_ = addLabel(dial, band(Anchor::Bottom, 4, 26, 20), "", TextStyle{22}.onOneLine());
 }

@@ -7,33 +7,33 @@
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/controls/CheckForInputs.h"
+#include "racing_ui/controls/SetupInputs.h"
 #include "racing_ui/display/PausePage.h"
 #include "racing_ui/display/Quiz.h"
 #include "racing_ui/display/RaceHud.h"
 #include "racing_ui/display/TrackIntro.h"
 #include "racing_ui/display/TrackPages.h"
 #include "racing_ui/kit/GameMode.h"
-#include "racing_ui/kit/Menu_Manager.h"
+#include "racing_ui/kit/KitRace.h"
+#include "racing_ui/kit/LoadAScene.h"
 #include "racing_ui/pit_stop/PitStopScreen.h"
+#include "shell/scenes/ChangeScene.h"
 #include "widgets/Celebration.h"
 
 namespace rz::racing {
-namespace {
-
-void leaveRace() { scenes().load("MainMenu"); }
-
-void restartRace() { scenes().load(scenes().activeName()); }
-
-}  // namespace
 
 RaceScreen::RaceScreen(const RaceSetup& setup) : trackNumber(int(findTrack(setup.track.key) - allTracks().data())) {
     canvas_MainMenu = add<Menu_Manager>("Canvas_MainMenu", fill());
     inGameUI =
         canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup.humans, [this] { DisplayUIPauseMenu(); });
     addPausePages();
+    if (cameFromKit()) {
+        kitLoading_ = canvas_MainMenu->addPage<LoadAScene>(track_page::loading, "Loading", *canvas_MainMenu);
+        kitResultPage_ = addKitFinishPages(*canvas_MainMenu, *kitLoading_);
+    }
     PitStopUI = add<PitStopScreen>("PitStopUI", fill());
     quiz_ = add<Quiz>("Quiz", fill());
-    intro_ = add<TrackIntro>("TrackIntro", fill(), setup.track, leaveRace);
+    intro_ = add<TrackIntro>("TrackIntro", fill(), setup.track, [this] { leave(); });
     watchKeysAndPads();
 }
 
@@ -44,10 +44,11 @@ void RaceScreen::start() {
 
 void RaceScreen::addPausePages() {
     const PauseChoices choices{.resume = [this] { resume(); },
-                               .restart = restartRace,
+                               .restart = [this] { restart(); },
                                .remap = canvas_MainMenu->wayTo(track_page::inputs),
-                               .leave = leaveRace};
+                               .leave = [this] { leave(); }};
     canvas_MainMenu->addPage<PausePage>(track_page::pause, "PausePage", choices);
+    canvas_MainMenu->addPage<SetupInputs>(track_page::inputs, "Inputs", canvas_MainMenu->wayTo(track_page::pause));
     canvas_MainMenu->addPage<OnlinePausePage>(track_page::onlinePause, "OnlinePausePage", choices);
 }
 
@@ -73,6 +74,17 @@ void RaceScreen::DisplayUIPauseMenu() {
 void RaceScreen::resume() {
     canvas_MainMenu->GoToOtherPageWithHisNumber(track_page::race);
     if (PauseManager::instance->pausedByPlayer()) PauseManager::instance->PauseGame();
+}
+
+void RaceScreen::restart() {
+    if (kitLoading_) return kitLoading_->ReloadAScene();
+    scenes().load(scenes().activeName());
+}
+
+void RaceScreen::leave() {
+    if (!kitLoading_) return ChangeScene::instance->ClickAsync("MainMenu");
+    intro_->hide();
+    kitLoading_->VKT_LoadMenuScene();
 }
 
 void RaceScreen::showTrackIntro() {
@@ -113,6 +125,7 @@ void RaceScreen::showFinish() {
 }
 
 void RaceScreen::Result() {
+    if (cameFromKit()) return canvas_MainMenu->GoToOtherPageWithHisNumber(kitResultPage_);
     inGameUI->hide();
     UIScript::instance->Result(trackNumber, LapCounter::instance->carPosition[0], LapCounter::instance->carTime[0]);
 }

@@ -5,6 +5,7 @@
 
 namespace rz::racing {
 
+class LoadAScene;
 class Menu_Manager;
 class PitStopScreen;
 class Quiz;
@@ -41,6 +42,8 @@ private:
     void watchKeysAndPads();
     void DisplayUIPauseMenu();
     void resume();
+    void restart();
+    void leave();
 
     int trackNumber;
     Ref<Menu_Manager> canvas_MainMenu;
@@ -48,6 +51,9 @@ private:
     Ref<PitStopScreen> PitStopUI;
     Ref<Quiz> quiz_;
     Ref<TrackIntro> intro_;
+    // Only in a race that the kit's menu has opened.
+    Ref<LoadAScene> kitLoading_;
+    int kitResultPage_ = 0;
 };
 
 }  // namespace rz::racing

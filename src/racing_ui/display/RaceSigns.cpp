@@ -43,6 +43,11 @@ void BoostStreaks::draw(const Brush& brush) {
     }
 }
 
+Color medalColor(int place) {
+    constexpr std::array metals{palette::gold, rgb(0xdfe7f5), rgb(0xf0a060), palette::sky};
+    return metals[std::clamp(place, 1, int(metals.size())) - 1];
+}
+
 Widget& addWrongWaySign(Widget& parent) {
     Widget& sign = parent.addGroup("wrongWay", centered({0, 90}, {460, 220}));
     sway(addPicture(sign, at(Anchor::Top, {}, {150, 150}), "racing/display/turn-back"),

@@ -28,6 +28,9 @@ class BoostStreaks : public Widget {
     PictureRef streak_ = "racing/display/streak";
 };
 
+/// Gold, silver, bronze, and blue from there on.
+Color medalColor(int place);
+
 // Each of these starts hidden.
 Widget& addWrongWaySign(Widget& parent);
 Widget& addDamageNotice(Widget& parent);

@@ -15,4 +15,7 @@ inline constexpr std::string_view arcade = "Arcade", timeTrial = "TimeTrial", ch
 inline bool gameModeIs(std::string_view name) { return prefs().getText("Which_GameMode") == name; }
 inline void setGameMode(std::string_view name) { prefs().setText("Which_GameMode", std::string(name)); }
 
+inline int howManyPlayers() { return prefs().getInt("HowManyPlayers") == 2 ? 2 : 1; }
+inline void setHowManyPlayers(int players) { prefs().setInt("HowManyPlayers", players); }
+
 }  // namespace rz::racing

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/ui/Interface.h"
+#include "racing_ui/display/RaceSigns.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
 
@@ -28,9 +29,15 @@ Button& addCardButton(Widget& parent, Layout place, const ButtonLook& look, std:
                            .slant = 0.06f});
     const float side = place.size.x - 40;
     addRays(card, at(Anchor::Top, {6, -12}, Vec2(side))).tint = white.withAlpha(0.55f);
-    card.icon = sway(addPicture(card, at(Anchor::Top, {6, -34}, {side, side * 0.76f}), look.icon), {.bob = 5, .rock = 2});
+    card.icon =
+        sway(addPicture(card, at(Anchor::Top, {6, -34}, {side, side * 0.76f}), look.icon), {.bob = 5, .rock = 2});
     card.label = addLabel(card, at(Anchor::Bottom, {-6, 72}, {side, 54}), look.text, outlinedText(42).onOneLine());
     return card;
+}
+
+void addPlaceMedal(Widget& parent, Layout layout, int place) {
+    PictureBox& medal = addPicture(parent, layout, "racing/display/medal", medalColor(place));
+    addLabel(medal, {.stretch = Vec2(0.7f)}, std::to_string(place), outlinedText(layout.size.y / 2).onOneLine());
 }
 
 }  // namespace rz::racing

@@ -18,4 +18,7 @@ protected:
 /// A tall, leaning card with rays behind its picture, named after its caption. The picture is the button's `icon`.
 Button& addCardButton(Widget& parent, Layout place, const ButtonLook& look, std::function<void()> onClick);
 
+/// A place's number on its medal.
+void addPlaceMedal(Widget& parent, Layout layout, int place);
+
 }  // namespace rz::racing

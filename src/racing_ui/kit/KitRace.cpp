@@ -16,6 +16,7 @@ bool cameFromKit() { return bool(championshipM::instance); }
 
 RaceSetup withKitChoices(RaceSetup race) {
     if (!cameFromKit()) return race;
+    if (howManyPlayers() == 2) race.secondCar = findCar(prefs().getText("Player_1_Car"));
     if (settings().isOn("kit.split_screen")) race.humans = howManyPlayers();
     const championshipM& manager = *championshipM::instance;
     if (gameModeIs(mode::championship) && !manager.hasEnded())
@@ -26,8 +27,10 @@ RaceSetup withKitChoices(RaceSetup race) {
 int addKitFinishPages(Menu_Manager& pages, LoadAScene& loading) {
     const auto toMenu = [&loading] { loading.VKT_LoadMenuScene(); };
     if (gameModeIs(mode::timeTrial)) {
-        pages.addPage<Congratulation>(track_page::congratulation, "Congratulation", pages.wayTo(track_page::nameEntry), toMenu);
-        pages.addPage<LeaderboardSystem>(track_page::nameEntry, "LeaderboardSystem", pages.wayTo(track_page::congratulation), toMenu);
+        pages.addPage<Congratulation>(track_page::congratulation, "Congratulation", pages.wayTo(track_page::nameEntry),
+                                      toMenu);
+        pages.addPage<LeaderboardSystem>(track_page::nameEntry, "LeaderboardSystem",
+                                         pages.wayTo(track_page::congratulation), toMenu);
         return track_page::congratulation;
     }
     pages.addPage<TimeResult>(track_page::result, "Result_Championship", loading, pages.wayTo(track_page::nextTrack));

@@ -10,11 +10,12 @@ constexpr float barLength = 760;
 LoadAScene::LoadAScene(Menu_Manager& pages) : pages_(pages) {
     touchable = modal = true;
     addBackdrop(*this, "racing/kit/stadium");
-    bar_ = add<Bar>("bar", centered({0, -190}, {barLength, 40}), palette::orange);
-    addPicture(*this, centered({barLength / 2 + 20, -120}, {110, 110}), "prop/chequered-flag");
-    car_ = sway(addPicture(*this, centered({0, -106}, {220, 165}), "garage/kilat/portrait"), {.bob = 3, .period = 0.3f});
+    bar_ = add<Bar>("bar", centered({0, -246}, {barLength, 40}), palette::orange);
+    addPicture(*this, centered({barLength / 2 + 20, -190}, {110, 110}), "prop/chequered-flag");
+    car_ =
+        sway(addPicture(*this, centered({0, -162}, {220, 165}), "garage/kilat/portrait"), {.bob = 3, .period = 0.3f});
     car_->node().localScale.x = -1;
-    LoadingText = addLabel(*this, centered({0, -256}, {600, 64}), "Loading", outlinedText(46));
+    LoadingText = addLabel(*this, centered({0, -310}, {600, 64}), "Loading", outlinedText(46));
 }
 
 void LoadAScene::open() {

@@ -34,7 +34,8 @@ MenuTransition::MenuTransition(LoadAScene& loading, std::function<void()> back) 
             .localScale.x = side;
     }
     Plate& prompt = addPlate(*this, centered({0, -276}, {720, 72}), pillPlate());
-    sway(addPicture(prompt, at(Anchor::Left, {20, 4}, {64, 64}), "prop/backhand-index-pointing-up"), {.bob = 6, .period = 0.8f});
+    sway(addPicture(prompt, at(Anchor::Left, {20, 4}, {64, 64}), "prop/backhand-index-pointing-up"),
+         {.bob = 6, .period = 0.8f});
     addLabel(prompt, fill({56, 8}, {30, 0}), "Sentuh layar atau tekan tombol apa saja", TextStyle{32}.onOneLine());
 }
 

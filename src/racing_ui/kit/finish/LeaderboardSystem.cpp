@@ -21,7 +21,8 @@ int PlayerScore() { return prefs().getInt("CurrentScore"); }
 /// The selected letter. While it has the focus, left and right turn the wheel.
 class LetterButton : public Button {
 public:
-    LetterButton(std::function<void()> take, std::function<void(int)> turn) : Button(std::move(take)), turn_(std::move(turn)) {
+    LetterButton(std::function<void()> take, std::function<void(int)> turn)
+        : Button(std::move(take)), turn_(std::move(turn)) {
         sound = "sound/type";
     }
 
@@ -50,7 +51,8 @@ Congratulation::Congratulation(std::function<void()> sign, std::function<void()>
     sway(addPicture(panel, centered({0, 126}, {320, 240}), "racing/kit/time-trial"), {.bob = 5});
     addLabel(panel, band(Anchor::Center, -10, 44), "Catatan waktumu", inkText(30));
     time_ = addLabel(panel, band(Anchor::Center, -74, 84), "", outlinedText(72).colored(palette::gold));
-    firstFocus = addButton(panel, at(Anchor::Bottom, {0, 40}, {360, 92}), {"Tulis Nama", "prop/pencil"}, std::move(sign));
+    firstFocus =
+        addButton(panel, at(Anchor::Bottom, {0, 40}, {360, 92}), {"Tulis Nama", "prop/pencil"}, std::move(sign));
     addConfetti(*this);
 }
 
@@ -68,11 +70,13 @@ LeaderboardSystem::LeaderboardSystem(std::function<void()> back, std::function<v
     txt_Leaderboard_Score = addPill(panel, at(Anchor::Top, {260, -62}, {320, 76}), "prop/stopwatch", "");
     addWheel(panel);
     addLabel(panel, band(Anchor::Bottom, 138, 40), "Putar rodanya, lalu ketuk huruf di tengah", inkText(26));
-    addButton(panel, at(Anchor::Bottom, {-170, 36}, {300, 88}), {"Hapus", "ui/icon/back", palette::red}, [this] { SupprLetter(); });
-    addButton(panel, at(Anchor::Bottom, {170, 36}, {300, 88}), {"Simpan", "ui/icon/check"}, [this, done = std::move(done)] {
-        Validate();
-        done();
-    });
+    addButton(panel, at(Anchor::Bottom, {-170, 36}, {300, 88}), {"Hapus", "ui/icon/back", palette::red},
+              [this] { SupprLetter(); });
+    addButton(panel, at(Anchor::Bottom, {170, 36}, {300, 88}), {"Simpan", "ui/icon/check"},
+              [this, done = std::move(done)] {
+                  Validate();
+                  done();
+              });
     turnWheel(-OffsetLetter);
 }
 
@@ -81,12 +85,15 @@ void LeaderboardSystem::addWheel(Widget& panel) {
     for (int place = -OffsetLetter; place <= OffsetLetter; ++place) {
         // Smaller and closer toward the rim, as on a drum.
         const float angle = float(place) * 0.27f, shrink = std::cos(angle);
-        const Layout tile = centered({std::sin(angle) * 420, 0}, Vec2(100, 112) * shrink * (place == 0 ? 1.24f : 0.96f));
-        Widget& holder = place == 0 ? wheel.add<LetterButton>("AddLetter", tile, [this] { AddLetter(); },
-                                                              [this](int step) { turnWheel(step); })
-                                    : wheel.addGroup("letter", tile);
+        const Layout tile =
+            centered({std::sin(angle) * 420, 0}, Vec2(100, 112) * shrink * (place == 0 ? 1.24f : 0.96f));
+        Widget& holder = place == 0
+                             ? wheel.add<LetterButton>(
+                                   "AddLetter", tile, [this] { AddLetter(); }, [this](int step) { turnWheel(step); })
+                             : wheel.addGroup("letter", tile);
         addPlate(holder, fill(), {.color = place == 0 ? palette::orange : white, .corner = 18, .lip = 5});
-        txt_Center.emplace_back(addLabel(holder, fill({4, 4}, {0, 3}), "", place == 0 ? outlinedText(88) : inkText(60 * shrink)));
+        txt_Center.emplace_back(
+            addLabel(holder, fill({4, 4}, {0, 3}), "", place == 0 ? outlinedText(88) : inkText(60 * shrink)));
         if (place == 0) firstFocus = holder;
     }
     for (const int step : {-1, 1})

@@ -20,9 +20,9 @@ public:
     explicit ResultRow(int place) : Plate(wellPlate()) {
         addPlaceMedal(*this, at(Anchor::Left, {12, 0}, {76, 76}), place);
         portrait_ = addPicture(*this, at(Anchor::Left, {96, 2}, {140, 105}), {});
-        name_ = addLabel(*this, at(Anchor::Left, {248, 0}, {160, 60}), "", inkText(38).aligned(Anchor::Left));
+        name_ = addLabel(*this, at(Anchor::Left, {248, 0}, {160, 60}), "...", inkText(38).aligned(Anchor::Left));
         value_ = addLabel(*this, at(Anchor::Right, {-22, 0}, {210, 60}), "", inkText(38).aligned(Anchor::Right));
-        opacity = 0;
+        opacity = 0.4f;
     }
 
     void set(int slot, std::string value, float delay = 0) {
@@ -68,7 +68,8 @@ void TimeResult::addMedal() {
 void TimeResult::addButtons(LoadAScene& loading, const std::function<void()>& goOn) {
     Grid& row = addGrid(*this, centered({0, -298}, {}), Grid::oneRow, {340, 90}, {30, 0});
     const Layout cell = centered({}, row.cell);
-    btn_MainMenu = addButton(row, cell, {"Menu", "ui/icon/home", palette::blue}, [&loading] { loading.VKT_LoadMenuScene(); });
+    btn_MainMenu =
+        addButton(row, cell, {"Menu", "ui/icon/home", palette::blue}, [&loading] { loading.VKT_LoadMenuScene(); });
     btn_Restart = addButton(row, cell, {"Main lagi", "ui/icon/retry"}, [&loading] { loading.ReloadAScene(); });
     btn_NextPage = addButton(row, cell, {"Klasemen", "prop/trophy"}, [this] { VKT_NextTrackOrRestartChampionship(); });
     btn_NextTrack = addButton(row, cell, {"Lanjut", "ui/icon/next"}, goOn);
@@ -126,7 +127,8 @@ void TimeResult::offerWayOn() {
     btn_MainMenu->show();
     wayOn.show();
     ui().focus.link(*btn_MainMenu, {1, 0}, wayOn);
-    ui().focus.select(ended ? btn_MainMenu.get() : &wayOn);
+    firstFocus = ended ? *btn_MainMenu : wayOn;
+    ui().focus.select(firstFocus.get());
 }
 
 void TimeResult::checkUnlock(int leadingCar) {

@@ -40,8 +40,9 @@ Routine KitMenu::MainMenuInit() {
 
 void addStadium(Widget& parent) {
     addBackdrop(parent, "racing/kit/stadium");
-    sway(addPicture(parent, centered({470, 280}, {200, 100}), "racing/kit/blimp"), {.bob = 8, .drift = 60, .period = 11});
-    sway(addPicture(parent, centered({-460, 250}, {76, 76}), "prop/balloon"), {.bob = 18, .rock = 8, .period = 4});
+    sway(addPicture(parent, centered({376, 292}, {150, 75}), "racing/kit/blimp"),
+         {.bob = 8, .drift = 18, .period = 11});
+    sway(addPicture(parent, centered({-400, 270}, {76, 76}), "prop/balloon"), {.bob = 18, .rock = 8, .period = 4});
     // The crowd's camera flashes.
     addTwinkle(parent, centered({0, 10}, {1500, 150}));
 }

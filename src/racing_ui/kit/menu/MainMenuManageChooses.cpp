@@ -1,5 +1,6 @@
 #include "racing_ui/kit/menu/MainMenuManageChooses.h"
 
+#include "engine/platform/Application.h"
 #include "racing_ui/kit/GameMode.h"
 #include "racing_ui/kit/menu/KitMenu.h"
 #include "widgets/Sway.h"
@@ -35,7 +36,7 @@ KitHome::KitHome(KitMenu& menu) {
     const Layout tool = centered({}, tools.cell);
     addButton(tools, tool, {"Pengaturan", "prop/gear", palette::blue}, menu.wayTo(menu_page::settings));
     addButton(tools, tool, {"Kontrol", "prop/video-game", palette::blue}, menu.wayTo(menu_page::inputs));
-    addButton(tools, tool, {"Keluar", "prop/waving-hand", palette::red}, [] { scenes().quit(); });
+    addButton(tools, tool, {"Keluar", "prop/waving-hand", palette::red}, [] { application().quit(); });
 }
 
 MainMenuManageChooses::MainMenuManageChooses(KitMenu& menu) {

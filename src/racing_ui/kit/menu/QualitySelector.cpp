@@ -45,7 +45,8 @@ void QualitySelector::addQuality(Widget& row) {
     const struct {
         ButtonLook look;
         std::optional<bool> smoothing;
-    } levels[] = {{{"Ringan", "prop/feather"}, false}, {{"Otomatis", "prop/robot"}, {}}, {{"Halus", "prop/gem-stone"}, true}};
+    } levels[] = {
+        {{"Ringan", "prop/feather"}, false}, {{"Otomatis", "prop/robot"}, {}}, {{"Halus", "prop/gem-stone"}, true}};
 
     Grid& choices = addGrid(row, at(Anchor::Right, {-24, 0}, {}), Grid::oneRow, {212, 80}, {10, 0});
     std::vector<Ref<Toggle>> toggles;

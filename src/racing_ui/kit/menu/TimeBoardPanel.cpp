@@ -1,6 +1,7 @@
 #include "racing_ui/kit/menu/TimeBoardPanel.h"
 
 #include "engine/storage/Prefs.h"
+#include "racing_ui/kit/KitPage.h"
 #include "racing_ui/kit/TimeBoard.h"
 #include "racing_ui/kit/UpdateSpriteScale.h"
 
@@ -8,14 +9,12 @@ namespace rz::racing {
 namespace {
 
 void addRow(Widget& list, int position, const PlayerScoreCompare& run) {
-    constexpr std::array medals{palette::gold, rgb(0xdfe7f5), rgb(0xf0a060)};
     const bool isLatest = run.name == prefs().getText("LastTimeTrialPlayer");
     Plate& row = addPlate(list, {}, {.color = isLatest ? rgb(0xffe98a) : theme().well, .corner = 16});
-    PictureBox& medal = addPicture(row, at(Anchor::Left, {6, 0}, {50, 50}), "racing/display/medal",
-                                   position <= std::ssize(medals) ? medals[position - 1] : palette::sky);
-    addLabel(medal, fill({8, 8}), std::to_string(position), outlinedText(24).onOneLine());
+    addPlaceMedal(row, at(Anchor::Left, {6, 0}, {50, 50}), position);
     addLabel(row, at(Anchor::Left, {66, 0}, {116, 44}), run.name, inkText(28).aligned(Anchor::Left).onOneLine());
-    addLabel(row, at(Anchor::Right, {-12, 0}, {136, 44}), boardTime(run.total), inkText(26).aligned(Anchor::Right).onOneLine());
+    addLabel(row, at(Anchor::Right, {-12, 0}, {136, 44}), boardTime(run.total),
+             inkText(26).aligned(Anchor::Right).onOneLine());
 }
 
 }  // namespace

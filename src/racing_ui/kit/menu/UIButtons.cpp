@@ -52,7 +52,8 @@ void UIButtons::addCarousel() {
     ButtonLock->focusable = false;
     ButtonLock->add<ColorBox>("shade", fill(), palette::navy.withAlpha(0.62f));
     sway(addPicture(*ButtonLock, centered({0, 44}, {150, 150}), "prop/locked"), {.rock = 5});
-    addLabel(*ButtonLock, band(Anchor::Bottom, 24, 84, 30), "Menangkan kejuaraan sebelumnya untuk membuka!", outlinedText(30));
+    addLabel(*ButtonLock, band(Anchor::Bottom, 24, 84, 30), "Menangkan kejuaraan sebelumnya untuk membuka!",
+             outlinedText(30));
 
     Plate& sign = addPlate(carousel, at(Anchor::Bottom, {0, -76}, {460, 64}), pillPlate());
     TextTableName = addLabel(sign, fill({20, 4}), "", TextStyle{38}.onOneLine());

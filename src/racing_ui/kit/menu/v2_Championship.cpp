@@ -19,15 +19,16 @@ v2_Championship::v2_Championship(KitMenu& menu) {
     addHeader("Kejuaraan", menu.wayTo(menu_page::cars));
     Grid& row = addGrid(*this, centered({0, -56}, {}), Grid::oneRow, {330, 410}, {30, 0});
     for (int slot = 0; slot < slotCount; ++slot) slots_[slot] = addSlot(row, slot);
-    lastChampionship = addIconButton(*this, "LastChamp", centered({-584, -56}, {84, 90}), "ui/icon/back", palette::orange,
-                                     [this] { moveWindow(currentstartValue - 1); });
-    nextChampionship = addIconButton(*this, "NextChamp", centered({584, -56}, {84, 90}), "ui/icon/next", palette::orange,
-                                     [this] { moveWindow(currentstartValue + 1); });
+    lastChampionship = addIconButton(*this, "LastChamp", centered({-584, -56}, {84, 90}), "ui/icon/back",
+                                     palette::orange, [this] { moveWindow(currentstartValue - 1); });
+    nextChampionship = addIconButton(*this, "NextChamp", centered({584, -56}, {84, 90}), "ui/icon/next",
+                                     palette::orange, [this] { moveWindow(currentstartValue + 1); });
 
     Grp_YesNo_Start = addNotice(*this, "Grp_YesNo_Start", "Kejuaraan", {},
                                 "Kumpulkan poin terbanyak di semua lintasan untuk merebut piala. Siap?");
     const auto VKT_SelectLastChampionship = [this] { ui().focus.select(firstFocus.get()); };
-    Grp_YesNo_Start->addChoice({"Nanti", "ui/icon/close", palette::blue}, VKT_SelectLastChampionship).answersBack = true;
+    Grp_YesNo_Start->addChoice({"Nanti", "ui/icon/close", palette::blue}, VKT_SelectLastChampionship).answersBack =
+        true;
     btn_Validate = Grp_YesNo_Start->addChoice({"Siap!", "ui/icon/check"}, menu.wayTo(menu_page::firstTrack));
 }
 
@@ -35,9 +36,10 @@ v2_Championship::Slot v2_Championship::addSlot(Widget& row, int slot) {
     Button& card = addCardButton(row, centered({}, {330, 410}), {}, [this, slot] { SelectANewChampionship(slot); });
     card.node().name = fmt::format("Championship{}", slot);
     card.sound.clear();
-    return {card, addLabel(card, band(Anchor::Bottom, 28, 42, 30), "", outlinedText(28)),
-            addPicture(card, centered({0, 40}, {130, 130}), "prop/locked"),
-            sway(addPicture(card, at(Anchor::Top, {10, 74}, {68, 68}), "racing/kit/pointer"), {.bob = 6, .period = 0.9f})};
+    return {
+        card, addLabel(card, band(Anchor::Bottom, 28, 42, 30), "", outlinedText(28)),
+        addPicture(card, centered({0, 40}, {130, 130}), "prop/locked"),
+        sway(addPicture(card, at(Anchor::Top, {10, 74}, {68, 68}), "racing/kit/pointer"), {.bob = 6, .period = 0.9f})};
 }
 
 void v2_Championship::onEnable() {
@@ -50,8 +52,9 @@ void v2_Championship::onEnable() {
 /// The mark follows the focus, and the mouse whenever that is in use.
 void v2_Championship::update() {
     const Widget* hovered = ui().focus.ringShown() ? nullptr : ui().widgetAt(input().pointer().position);
-    const bool hoversSlot = std::ranges::any_of(slots_, [&](const Slot& slot) { return slot.card == hovered; });
-    for (const Slot& slot : slots_) slot.objSelector->show(slot.card == (hoversSlot ? hovered : ui().focus.selected()));
+    const bool hoversSlot = std::ranges::any_of(slots_, [&](const Slot& slot) { return slot.card.get() == hovered; });
+    for (const Slot& slot : slots_)
+        slot.objSelector->show(slot.card.get() == (hoversSlot ? hovered : ui().focus.selected()));
 }
 
 void v2_Championship::moveWindow(int first) {
