@@ -10,6 +10,7 @@
 #include "castle/pets/PetEvolutionManager.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/bath/BathScene.h"
+#include "minigames/farm/FarmingManager.h"
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
 #include "racing_ui/hub/Hub.h"
@@ -49,7 +50,8 @@ void addPetMinigames() {
 }
 
 void addFarmAndKitchen() {
-    // Build numbers 7 and 8.
+    using namespace castle;
+    scenes().add({scene::farm.number, scene::farm.name, farm::buildFarmScene});
 }
 
 void addCastleScreens() {

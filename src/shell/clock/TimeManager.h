@@ -16,6 +16,8 @@ public:
     /// One refresh, for a caller that needs the time as it is now.
     Routine getTime();
 
+    /// In the last second before a refresh, and while it waits for its answer.
+    bool aboutToRefresh() const { return timeChecker_ >= refreshTimeChecker_ - 1; }
     DateTime getDateTimeNow() const { return dateTime_; }
     std::string getCurrentDateNow() const { return dateTime_.format("dd-MM-yyyy"); }
     std::string getCurrentTimeNow() const { return dateTime_.format("HH:mm:ss"); }
