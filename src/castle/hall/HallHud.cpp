@@ -43,7 +43,7 @@ HallHud::HallHud(SwipeControl& view, Widget& options, LumoraShareable& event)
                   [&event] { event.openSharable(); });
 
     WeakenedSorcererButton =
-        addButton(*this, at(Anchor::TopRight, {-16, -118}, {244, 84}),
+        addButton(*this, at(Anchor::TopRight, {-16, -124}, {272, 84}),
                   {"WeakSorcerer", "prop/crystal-ball", theme().secondary}, [] { hallController().SorcererWeak(); });
     WeakenedSorcererButton->label->style = outlinedText(26);
     sway(*WeakenedSorcererButton, {.pulse = 0.04f, .period = 0.8f}).hide();

@@ -91,7 +91,7 @@ void buildHallScene(Node& scene) {
     // The interface, from back to front.
     addScore(canvas);
     Widget& pages = canvas.addGroup("Panels");
-    auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -116}, {600, 70}));
+    auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -108}, {600, 64}));
     auto& popups = canvas.add<PopupQueue>("Popups", fill());
 
     Node& view = scene.addChild("View");

@@ -33,18 +33,20 @@ Courtier* boltTarget() {
 }  // namespace
 
 SorcererAI::SorcererAI() {
-    // In front of the pets and their signs, which would otherwise hide him and take the taps meant for him.
-    Node& body = node().addChild("Penyihir", {0, 0, hall::inFront / 2});
-    stand_ = hall::addStand(body, {0, 0, hall::inFront * 2 / 3}, fullSize);
+    // He looms behind the pets, so that his captive can be seen, with his face clear of their bars.
+    stand_ = hall::addStand(node(), {0, 0.8f, 12}, fullSize);
     figure_ = createContent("Sorcerer", *stand_).get<Figure>();
-    HealthSlider = addHealthBar(body, 4.2f, palette::red);
-    VFXGetHit = hall::addEffect(body, "VFXGetHit", {}, hall::starBurst());
+    HealthSlider = addHealthBar(node(), 4.85f, palette::red);
+    VFXGetHit = hall::addEffect(node(), "VFXGetHit", {}, hall::starBurst());
+
+    // Taps find him before the pets and their bubbles all the same.
+    Node& body = node().addChild("Penyihir", {0, 0, hall::inFront - 5});
     body.tag = hall::tag::sorcerer;
     body.layer = hall::layer::sorcerer;
-    hall::addBody(body, {2.6f, 4});
+    hall::addBody(body, {2.6f, 4.8f});
 
     auto& hand = body.make<Sprite>("Hint", "prop/backhand-index-pointing-up", 1.3f, hall::order::sign);
-    hand.node().localPosition = {0.7f, 0.7f, hall::inFront};
+    hand.node().localPosition = {0.9f, 2, 0};
     hint_ = sway(hand, {.bob = 0.18f, .period = 0.5f}).node();
 }
 
@@ -107,7 +109,7 @@ void SorcererAI::SorcererTakingDamage(float damage) {
     HealthSlider->value = clamp01(SorcererHealth / MaxSorcererHealth);
     figure_->animator().play("SorcererGotHit");
     figure_->renderer().style.flash = white.withAlpha(0.8f);
-    VFXGetHit->node().localPosition = {decorRng().uniform(-0.5f, 0.5f), decorRng().uniform(0, 2), hall::inFront};
+    VFXGetHit->node().localPosition = {decorRng().uniform(-0.5f, 0.5f), decorRng().uniform(1, 3), hall::inFront};
     hall::replay(*VFXGetHit);
     playSound("sound/hit", 1, 1 + 0.03f * float(totalHit));
     if (SorcererHealth <= 0) run(sorcererDefeat());
