@@ -97,5 +97,14 @@ TEST_F(RaidTest, ARaidThatFindsNoPetIsSkippedAndTheNextOneComes) {
     play("wait 179\nexpect-no Awas\nuntil Awas 202");
 }
 
+// A benchmark: it prints, and judges nothing. See docs/hall.md.
+TEST_F(RaidTest, DISABLED_FullHouseBenchmark) {
+    for (DetailPetInfo& each : record().ListDetailPet) each.PetExist = true;
+    record().DK.KnightExist = true;
+    record().DK.KnightHP = 200;
+    reenter();
+    play("key S\nmeasure 8");
+}
+
 }  // namespace
 }  // namespace rz::castle
