@@ -1,8 +1,8 @@
 #include "bake/Oven.h"
 
 #include <set>
-#include <thread>
 
+#include "bake/SideBySide.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Text.h"
 
@@ -15,19 +15,13 @@ Oven::Oven(Path project, Path cache, std::vector<Baker> bakers)
       bakers_(std::move(bakers)) {}
 
 std::vector<Pack::Entry> Oven::bakeAll(const std::vector<std::string>& sources) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-        workers.emplace_back([&] {
-            for (std::size_t at; (at = next++) < sources.size();) {
-                try {
-                    bake(sources[at]);
-                } catch (const std::exception&) {
-                    // The failure is kept with the result, and reported below in order.
-                }
-            }
-        });
-    for (std::thread& worker : workers) worker.join();
+    sideBySide(sources, [this](const std::string& source) {
+        try {
+            bake(source);
+        } catch (const std::exception&) {
+            // The failure is kept with the result, and reported below in order.
+        }
+    });
 
     std::vector<Pack::Entry> entries;
     std::vector<std::string> faults;

@@ -2,6 +2,7 @@
 
 #include "bake/Bakers.h"
 #include "bake/Oven.h"
+#include "bake/Squeeze.h"
 #include "bake/print/Prints.h"
 
 int main(int argc, char** argv) {
@@ -18,13 +19,16 @@ int main(int argc, char** argv) {
                    "Bake only the sources whose path starts so, and write their pictures into the build's preview/");
     CLI11_PARSE(app, argc, argv);
 
+    if (cache.empty()) cache = output / "bake-cache";
+
     try {
-        bake::Oven oven(project, cache.empty() ? output / "bake-cache" : cache, bake::allBakers());
+        bake::Oven oven(project, cache, bake::allBakers());
         auto sources = bake::findSources(project);
         std::erase_if(sources, [&](const std::string& source) { return !source.starts_with(preview); });
         auto entries = oven.bakeAll(sources);
         if (preview.empty()) {
             bake::writePrints(output / "cards", entries);
+            bake::squeezePictures(entries, cache);
             bake::writePacks(output / "content", std::move(entries));
         } else {
             bake::writePictures(output / "preview", entries);

@@ -1,11 +1,26 @@
 #include "engine/render/Picture.h"
 
 #include <GLES3/gl3.h>
+#include <webp/decode.h>
 
 #include "engine/content/Assets.h"
 #include "engine/render/PictureData.h"
 
 namespace rz {
+namespace {
+
+std::optional<Image> decodeWebp(const Bytes& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    IVec2 size;
+    if (!WebPGetInfo(data, bytes.size(), &size.x, &size.y)) return std::nullopt;
+    Image image(size);
+    const int stride = size.x * int(sizeof(Image::Pixel));
+    if (!WebPDecodeRGBAInto(data, bytes.size(), &image.pixels[0].r, std::size_t(stride) * size.y, stride))
+        return std::nullopt;
+    return image;
+}
+
+}  // namespace
 
 Picture::Picture(const Bytes& baked) {
     auto data = fromBinary<PictureData>(baked);
@@ -20,7 +35,10 @@ Picture::~Picture() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-Image Picture::pixels() const { return png_.empty() ? image_ : Image::decode(png_).value_or(Image({1, 1})); }
+Image Picture::pixels() const {
+    if (png_.empty()) return image_;
+    return (png_.starts_with("RIFF") ? decodeWebp(png_) : Image::decode(png_)).value_or(Image({1, 1}));
+}
 
 void Picture::bind(Wrap wrap) const {
     if (!texture_) upload();
