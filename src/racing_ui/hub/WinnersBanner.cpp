@@ -31,6 +31,8 @@ void announceWinners(Widget& parent) {
         addLabel(row, fill({46, 4}, {30, 0}), monthly.vrumbo_leaderboard[i],
                  inkText(32).aligned(Anchor::Left).onOneLine());
     }
+    if (monthly.vrumbo_leaderboard.empty())
+ addLabel(panel, centered({170, -66}, {440, 200}), "Podiumnya masih kosong. Bulan ini giliranmu!", inkText(36));
     addConfetti(banner);
     banner.addCloseButton();
     banner.show();
