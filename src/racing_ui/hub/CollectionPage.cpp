@@ -6,6 +6,7 @@
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
 #include "shell/scenes/ChangeScene.h"
+#include "widgets/Tabs.h"
 
 namespace rz::racing {
 namespace {
@@ -28,10 +29,11 @@ CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
     list_ = addScrollView(panel, "listCollection", fill({16, 18}, {0, 4}), 5, cardSize, {12, 14});
     list_->content().padding = {8, 12};
 
-    addTabs({{"TabCars", "Mobil", "prop/automobile"},
-             {"TabPowerUp", "Power-Up", "prop/high-voltage"},
-             {"TabSpecial", "Spesial", "prop/glowing-star"}},
-            [this](int tab) { ToggleCollection(tab); });
+    addTabColumn(*this, {-490, 70},
+                 {{"TabCars", "Mobil", "prop/automobile"},
+                  {"TabPowerUp", "Power-Up", "prop/high-voltage"},
+                  {"TabSpecial", "Spesial", "prop/glowing-star"}},
+                 [this](int tab) { ToggleCollection(tab); });
     count_ = addPill(*this, centered({-490, -170}, {220, 68}), "prop/key", "");
 }
 

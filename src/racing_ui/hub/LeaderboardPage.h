@@ -1,9 +1,7 @@
 #pragma once
 
 #include "racing_ui/hub/Page.h"
-#include "records/replies/Leaderboards.h"
-#include "shell/backend/Commands.h"
-#include "widgets/ScrollView.h"
+#include "shell/boards/BoardView.h"
 
 namespace rz::racing {
 
@@ -14,15 +12,13 @@ public:
 
 private:
     void opened() override;
-    void switchTo(backend::Board kategori);
+    void refresh();
     Routine fetch();
-    void addRow(int rank, const JsonLeaderBoard::Row& entry);
     Routine BannerHadiah();
 
-    backend::Board kategori_ = backend::Board::Monthly;
+    Ref<BoardView> board_;
+    Ref<Label> yourrank, yourscore;
     RoutineHandle fetching_;
-    Ref<ScrollView> leaderboardlist;
-    Ref<Label> yourrank, yourscore, status_;
 };
 
 }  // namespace rz::racing

@@ -3,7 +3,6 @@
 #include "engine/animation/Tween.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/hub/Hub.h"
-#include "widgets/Toggle.h"
 
 namespace rz::racing {
 
@@ -18,19 +17,6 @@ std::function<void()> Page::toScene(std::string key) {
 Label& Page::addHeader(std::string title, std::function<void()> back) {
     addBackButton(*this, std::move(back));
     return addRibbon(*this, at(Anchor::Top, {0, -20}, {460, 80}), std::move(title));
-}
-
-void Page::addTabs(const std::vector<Tab>& tabs, std::function<void(int)> onChoice) {
-    Grid& column = addGrid(*this, centered({-490, 70}, {}), 1, {256, 92}, {0, 14});
-    std::vector<Ref<Toggle>> toggles;
-    for (const Tab& tab : tabs) {
-        Toggle& toggle = addChoice(column, centered({}, column.cell), {tab.caption, tab.icon});
-        toggle.node().name = tab.name;
-        toggle.onChange = [onChoice, number = int(toggles.size())](bool) { onChoice(number); };
-        toggles.emplace_back(toggle);
-    }
-    Toggle::group(toggles);
-    toggles.front()->setOn(true);
 }
 
 Button& Page::addForwardButton(ButtonLook look, std::function<void()> onClick) {

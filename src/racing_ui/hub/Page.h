@@ -26,11 +26,6 @@ protected:
 
     /// The title and the way back.
     Label& addHeader(std::string title, std::function<void()> back);
-    struct Tab {
-        const char *name, *caption, *icon;
-    };
-    /// A column of tabs down the left side, with the first one on. `onChoice` gets a tab's number.
-    void addTabs(const std::vector<Tab>& tabs, std::function<void(int)> onChoice);
     /// The green button in the bottom right corner.
     Button& addForwardButton(ButtonLook look, std::function<void()> onClick);
     /// The camera in the top right corner, named "Scan".

@@ -32,7 +32,7 @@ void announceWinners(Widget& parent) {
                  inkText(32).aligned(Anchor::Left).onOneLine());
     }
     if (monthly.vrumbo_leaderboard.empty())
- addLabel(panel, centered({170, -66}, {440, 200}), "Podiumnya masih kosong. Bulan ini giliranmu!", inkText(36));
+        addLabel(panel, centered({170, -66}, {440, 200}), "Podiumnya masih kosong. Bulan ini giliranmu!", inkText(36));
     addConfetti(banner);
     banner.addCloseButton();
     banner.show();

@@ -3,17 +3,10 @@
 #include "shell/account/LoginState.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
+#include "widgets/Tabs.h"
 
 namespace rz {
 namespace {
-
-struct Tab {
-    backend::Board board;
-    const char *name, *caption, *icon;
-};
-constexpr Tab tabs[]{{backend::Board::Monthly, "monthly", "Bulanan", "prop/spiral-calendar"},
-                     {backend::Board::Grand, "grand", "Grand", "prop/crown"},
-                     {backend::Board::Referral, "referral", "Referral", "prop/handshake"}};
 
 constexpr const char* medals[]{"prop/1st-place-medal", "prop/2nd-place-medal", "prop/3rd-place-medal"};
 
@@ -26,22 +19,14 @@ BoardView::BoardView() {
     noticePicture_ = sway(addPicture(panel, centered({0, 110}, {150, 150}), {}), {.bob = 5, .rock = 4});
     noticeText_ = addLabel(panel, centered({0, -30}, {700, 100}), "", inkText(32));
     ownStrip = addPlate(panel, band(Anchor::Bottom, 28, 68, 34), {.color = theme().ink, .corner = 22});
-    addTabs();
-}
-
-void BoardView::addTabs() {
-    Grid& column = addGrid(*this, centered({-465, 70}, {}), 1, {270, 92}, {0, 14});
-    std::vector<Ref<Toggle>> toggles;
-    for (const Tab& tab : tabs) {
-        Toggle& toggle = *toggles.emplace_back(addChoice(column, centered({}, column.cell), {tab.caption, tab.icon}));
-        toggle.node().name = tab.name;
-        toggle.onChange = [this, &tab](bool) {
-            chosen_ = tab.board;
-            onChoose();
-        };
-    }
-    Toggle::group(toggles);
-    toggles.front()->setOn(true);
+    addTabColumn(*this, {-465, 70},
+                 {{"monthly", "Bulanan", "prop/spiral-calendar"},
+                  {"grand", "Grand", "prop/crown"},
+                  {"referral", "Referral", "prop/handshake"}},
+                 [this](int tab) {
+                     chosen_ = backend::Board(tab);
+                     onChoose();
+                 });
 }
 
 void BoardView::showFailure() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/backend/Commands.h"
+#include "widgets/Basics.h"
 #include "widgets/ScrollView.h"
-#include "widgets/Toggle.h"
 
 namespace rz {
 
@@ -35,7 +35,6 @@ public:
 
 private:
     void showNotice(PictureRef picture, std::string text);
-    void addTabs();
     void addRow(const Row& entry);
 
     backend::Board chosen_ = backend::Board::Monthly;

@@ -22,7 +22,7 @@ void LadderPopup::addDay(int day, int daysAhead, std::string caption, int points
     const bool past = daysAhead < 0, isToday = daysAhead == 0;
     Button& card = panel().add<Button>(fmt::format("day{}", day + 1), centered({float(day - 3) * 150, 8}, {136, 216}));
     card.touchable = card.focusable = isToday;
-    addPlate(card, fill(), cardPlate(past ? palette::green : isToday ? palette::gold : theme().secondary));
+    addPlate(card, fill(), cardPlate(past ? palette::green : isToday ? theme().frame : theme().secondary));
     addLabel(card, band(Anchor::Top, -14, 36), std::move(caption), outlinedText(27));
     if (isToday) addRays(card, centered({0, 6}, {190, 190}));
     const char* cover = day == DailyLadder::days - 1 ? "prop/trophy" : "prop/wrapped-gift";
