@@ -36,7 +36,7 @@ TEST_F(RaceScreenTest, TiltTakesThePlaceOfTheSteeringButtons) {
 
 TEST_F(RaceScreenTest, PedalsDriveAndAPauseLetsGoOfThem) {
     enterRace();
-    play("press Acc\nwait 1.5");
+    play("wait 0.3\nexpect 4/4\npress Acc\nwait 1.5");
     EXPECT_GT(car().forwardSpeed(), 1);
     play("key P\nexpect Istirahat\nrelease\nkey pad:start\nexpect-no Istirahat");
     EXPECT_FALSE(racePaused());

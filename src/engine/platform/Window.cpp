@@ -88,7 +88,9 @@ std::vector<IVec2> Window::resolutions() const {
 }
 
 void Window::goFullscreen(IVec2 pixels) {
-    if (!visible_) return resize(pixels);
+    // Without a window manager nothing else would give the window its size.
+    resize(pixels);
+    if (!visible_) return;
     const SDL_DisplayMode mode{.w = pixels.x, .h = pixels.y};
     if (SDL_SetWindowDisplayMode(window_, &mode) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
         log::warning("The display cannot show {}x{}: {}", pixels.x, pixels.y, SDL_GetError());

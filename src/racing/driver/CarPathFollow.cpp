@@ -31,6 +31,11 @@ TrackPose CarPathFollow::target() const {
             track_.circuit().GetRoutePoint(progressDistance).rotation};
 }
 
+float CarPathFollow::lag() const {
+    const TrackPose progressPoint = track_.circuit().GetRoutePoint(progressDistance);
+    return std::max(0.f, glm::dot(progressPoint.position - node().position(), progressPoint.forward()));
+}
+
 bool CarPathFollow::wrongWay() const {
     return !car_.b_AutoAcceleration && !car_.gravityBody.loop() &&
            angleOf(glm::conjugate(target().rotation) * node().rotation()) > wrongWayAngle;

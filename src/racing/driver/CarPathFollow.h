@@ -17,6 +17,8 @@ public:
 
     const Track& track() const { return track_; }
     float totalDistance() const { return track_.circuit().Length() * float(iLapCounter) + progressDistance; }
+    /// How far the car trails its own progress, which waits at the line while it is on the grid and never goes back.
+    float lag() const;
     float targetDistance() const { return progressDistance + lookAhead; }
     /// Ahead on the route, and turned as the road is beside the car.
     TrackPose target() const;

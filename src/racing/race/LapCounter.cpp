@@ -71,7 +71,10 @@ void LapCounter::rank() {
     std::vector<int> racing;
     for (int slot = 0; slot < std::ssize(cars_); ++slot)
         if (!raceFinished[slot]) racing.push_back(slot);
-    std::ranges::sort(racing, std::greater(), [&](int slot) { return cars_[slot]->carPathFollow.totalDistance(); });
+    std::ranges::sort(racing, std::greater(), [&](int slot) {
+        const CarPathFollow& follower = cars_[slot]->carPathFollow;
+        return follower.totalDistance() - follower.lag();
+    });
     int place = int(cars_.size() - racing.size());
     for (int slot : racing) carPosition[slot] = ++place;
 }

@@ -1,5 +1,7 @@
 #include "racing_ui/controls/CheckForInputs.h"
 
+#include <span>
+
 #include "engine/ui/Interface.h"
 #include "shell/audio/ToggleSoundManager.h"
 

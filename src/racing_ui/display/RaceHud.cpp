@@ -46,13 +46,13 @@ void Standing::showLap(const std::string& text) {
     popIn(*lap_);
 }
 
-RaceHud::RaceHud(int humans, std::function<void()> pause) {
+RaceHud::RaceHud(const RaceSetup& setup, std::function<void()> pause) {
     effectBooster = add<BoostStreaks>("effectBooster", fill());
     effectBooster->hide();
 
     add<PauseButton>("Pause", at(Anchor::TopLeft, {20, -20}, {88, 92}), std::move(pause));
     standings.emplace_back(add<Standing>("Player1", at(Anchor::TopLeft, {124, -14}, {272, 104})));
-    if (humans > 1) standings.emplace_back(add<Standing>("Player2", at(Anchor::Top, {250, -14}, {272, 104})));
+    if (setup.humans > 1) addSecondPlayer(setup.splitScreenVertical);
     clock = addPill(*this, at(Anchor::Top, {0, -20}, {200, 52}), "prop/stopwatch", "");
     scoreIngameTxt = addPill(*this, at(Anchor::TopRight, {-20, -20}, {240, 56}), "prop/star", "");
     addSpeedometer();
@@ -74,6 +74,16 @@ RaceHud::RaceHud(int humans, std::function<void()> pause) {
 void RaceHud::start() {
     PUBtn->show(SavedScripts::PUActivated);
     AsistemDriverBtn->show(UIScript::jumlahPapa > 0);
+}
+
+void RaceHud::addSecondPlayer(bool sideBySide) {
+    constexpr float lineWidth = 8;
+    add<ColorBox>("obj_LineSplitScreen",
+                  sideBySide ? Layout{.size = {lineWidth, 0}, .stretch = {0, 1}} : band(Anchor::Center, 0, lineWidth),
+                  palette::navy);
+    const Vec2 size = standings[0]->layout.size;
+    standings.emplace_back(
+        add<Standing>("Player2", sideBySide ? at(Anchor::Top, {250, -14}, size) : at(Anchor::Left, {124, -66}, size)));
 }
 
 void RaceHud::addSpeedometer() {

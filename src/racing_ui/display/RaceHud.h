@@ -5,6 +5,8 @@
 
 namespace rz::racing {
 
+struct RaceSetup;
+
 /// A player's place and lap.
 class Standing : public Widget {
 public:
@@ -22,7 +24,7 @@ private:
 /// rate alike.
 class RaceHud : public Widget {
 public:
-    RaceHud(int humans, std::function<void()> pause);
+    RaceHud(const RaceSetup& setup, std::function<void()> pause);
 
     std::vector<Ref<Standing>> standings;
     Ref<Label> clock, scoreIngameTxt;
@@ -35,6 +37,7 @@ public:
 
 private:
     void start() override;
+    void addSecondPlayer(bool sideBySide);
     void addSpeedometer();
 
     Ref<Label> speed_;

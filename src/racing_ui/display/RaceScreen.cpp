@@ -24,8 +24,7 @@ namespace rz::racing {
 
 RaceScreen::RaceScreen(const RaceSetup& setup) : trackNumber(int(findTrack(setup.track.key) - allTracks().data())) {
     canvas_MainMenu = add<Menu_Manager>("Canvas_MainMenu", fill());
-    inGameUI =
-        canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup.humans, [this] { DisplayUIPauseMenu(); });
+    inGameUI = canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup, [this] { DisplayUIPauseMenu(); });
     addPausePages();
     if (cameFromKit()) {
         kitLoading_ = canvas_MainMenu->addPage<LoadAScene>(track_page::loading, "Loading", *canvas_MainMenu);

@@ -1,5 +1,7 @@
 #include "racing_ui/pit_stop/CableBoard.h"
 
+#include <span>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "widgets/Basics.h"

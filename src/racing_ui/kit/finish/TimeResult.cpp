@@ -58,8 +58,8 @@ TimeResult::TimeResult(LoadAScene& loading, std::function<void()> goOn) {
 void TimeResult::addMedal() {
     grp_Medal = addGroup("grp_Medal");
     addConfetti(*grp_Medal);
-    Plate& card = addPlate(*grp_Medal, centered({384, -100}, {440, 272}), cardPlate(palette::gold));
-    addRays(card, at(Anchor::Top, {0, 20}, {220, 220})).tint = white;
+    Plate& card = addPlate(*grp_Medal, centered({384, -100}, {440, 272}), cardPlate(palette::blue));
+    addRays(card, at(Anchor::Top, {0, 20}, {220, 220}));
     sway(addPicture(card, at(Anchor::Top, {0, -20}, {140, 140}), "prop/sports-medal"), {.rock = 8});
     medalText_ = addLabel(card, band(Anchor::Bottom, 18, 92, 20), "", outlinedText(38));
     grp_Medal->hide();

@@ -5,7 +5,7 @@
 
 namespace rz::racing {
 
-constexpr float startScaleMovement = 5, speed = 14, waitBeforeMoving = 0.25f;
+constexpr float startScaleMovement = 5, speed = 14;
 
 void objStamp::AP_LogoAnimation(PictureRef stamp) {
     picture = std::move(stamp);
@@ -14,9 +14,6 @@ void objStamp::AP_LogoAnimation(PictureRef stamp) {
 }
 
 Routine objStamp::drop() {
-    opacity = 0;
-    co_await seconds(waitBeforeMoving);
-    opacity = 1;
     playSound("sound/badge");
     for (swell = startScaleMovement; swell > 1; swell = moveToward(swell, 1, speed * deltaTime())) co_await nextFrame();
 }

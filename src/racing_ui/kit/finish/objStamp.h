@@ -14,7 +14,7 @@ public:
     bool VKT_CheckIfAnimationEnded() const { return !drop_.running(); }
 
 private:
-    void onDisable() override { opacity = swell = 1; }
+    void onDisable() override { swell = 1; }
     Routine drop();
 
     RoutineHandle drop_;
