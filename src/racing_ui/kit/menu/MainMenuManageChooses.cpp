@@ -1,6 +1,8 @@
 #include "racing_ui/kit/menu/MainMenuManageChooses.h"
 
 #include "engine/platform/Application.h"
+#include "racing/championship/championshipM.h"
+#include "racing_ui/UIScript.h"
 #include "racing_ui/kit/GameMode.h"
 #include "racing_ui/kit/menu/KitMenu.h"
 #include "widgets/Sway.h"
@@ -17,6 +19,11 @@ Button& addChoiceCard(Grid& row, const ButtonLook& look, std::string motto, std:
 }  // namespace
 
 KitHome::KitHome(KitMenu& menu) {
+    addBackButton(*this, [] {
+        // For as long as it exists, races count as the kit's and earn nothing.
+        if (championshipM::instance) championshipM::instance->node().destroy();
+        UIScript::instance->leaveFor("MainMenu");
+    });
     sway(addPicture(*this, centered({0, 254}, {570, 190}), "racing/kit/logo"), {.bob = 3});
     const auto Choose_Solo_Or_Multi = [&menu](int players) {
         return [&menu, players] {
