@@ -1,6 +1,7 @@
 #include "castle/hall/PrincessMainMenuManager.h"
 
 #include "castle/CastleContent.h"
+#include "castle/flow/PrincessSceneManager.h"
 #include "castle/CastleVisit.h"
 #include "castle/hall/ActivePetManager.h"
 #include "castle/hall/Effects.h"
@@ -46,6 +47,8 @@ void PrincessMainMenuManager::start() {
 
     createSorcerer();
     createPets();
+    // A receipt code can bring a pet while the hall stands.
+    PrincessSceneManager::instance->panelShown.connect(*this, [this](int) { createPets(); });
     if (store().PSD->DK.KnightExist) create("Knight", near(ViewedArea->randomSpot(), 2));
     create("Princess", near(ViewedArea->randomSpot(), 2));
     startRaidTimer();
@@ -74,10 +77,12 @@ void PrincessMainMenuManager::createSorcerer() {
 
 void PrincessMainMenuManager::createPets() {
     for (int id = 0; id < LumoraCastlePlayerData::petCount; ++id) {
-        if (!store().PSD->ListDetailPet[id].PetExist) continue;
+        const std::string name = fmt::format("Pet {}", id);
+        const auto isThisPet = [&](const auto& pet) { return pet && pet->node().name == name; };
+        if (!store().PSD->ListDetailPet[id].PetExist || std::ranges::any_of(ListAvaiablePet, isThisPet)) continue;
         const float x = ViewedArea->node().position().x + rng().pick(PetSpawnPoints);
         auto& pet = create("PetMaster", near({x, hall::petFloor, 0}, 2)).get<PetBehaviourScript>();
-        pet.node().name = fmt::format("Pet {}", id);
+        pet.node().name = name;
         // Listed first, since one that has been alone for too long dies as it is loaded.
         ListAvaiablePet.emplace_back(pet);
         pet.loadStats(id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "castle/cast/Cast.h"
 #include "scan/ImageTrackerSample.h"
 #include "scan/ScanPage.h"

@@ -1,5 +1,7 @@
 #include "bake/card/CardBaker.h"
 
+#include <map>
+
 #include "bake/card/CardFace.h"
 #include "bake/card/Pattern.h"
 #include "bake/model/ModelBaker.h"

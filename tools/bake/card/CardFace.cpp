@@ -1,5 +1,7 @@
 #include "bake/card/CardFace.h"
 
+#include <array>
+
 #include "engine/core/Text.h"
 #include "racing/garage/Catalog.h"
 #include "racing/race/PowerUpStat.h"
