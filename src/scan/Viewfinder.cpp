@@ -11,10 +11,30 @@ namespace {
 constexpr Vec2 bracketsSize{340, 440};
 constexpr float springSeconds = 0.3f, sweepSeconds = 2.6f;
 
+/// A picture with nothing in its middle, which a software renderer would otherwise blend pixel by pixel.
+class Border : public Widget {
+public:
+    explicit Border(PictureRef picture) : picture_(std::move(picture)) {}
+
+private:
+    void draw(const Brush& brush) override {
+        const Rect outer = rect(), hole = Rect::around({}, Viewfinder::windowSize - Vec2{64, 88});
+        for (const Rect& strip :
+             {Rect{outer.min, {outer.max.x, hole.min.y}}, Rect{{outer.min.x, hole.max.y}, outer.max},
+              Rect{{outer.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+              Rect{{hole.max.x, hole.min.y}, {outer.max.x, hole.max.y}}}) {
+            const Vec2 from = strip.min / size() + 0.5f, to = strip.max / size() + 0.5f;
+            brush.painter.quad(picture_.get(), brush.toClip, strip, brush.paint(white),
+                               {{from.x, 1 - to.y}, {to.x, 1 - from.y}});
+        }
+    }
+
+    PictureRef picture_;
+};
+
 }  // namespace
 
 Viewfinder::Viewfinder(const std::string& world) {
-    addPicture(*this, fill(), world + "/scan/glass").fit = PictureBox::Fit::Stretch;
     preview_ = add<CameraPreview>(
         "Preview", fill(),
         fmt::format("Seret gambar kartu dari folder cards/{} ke jendela ini, atau pasang kamera lalu buka lagi.",
@@ -25,7 +45,7 @@ Viewfinder::Viewfinder(const std::string& world) {
     beam_ = addPicture(*brackets_, centered({}, {bracketsSize.x - 30, 44}), "scan/beam", theme().frame);
 
     const PictureRef frame = world + "/scan/frame";
-    addPicture(*this, centered({}, frame->size()), frame);
+    add<Border>("Frame", centered({}, frame->size()), frame);
     putAway_ = addIconButton(*this, "LepasGambar", at(Anchor::TopRight, {-24, -24}, {72, 78}), "ui/icon/close",
                              theme().secondary, [] { cameraDevice().removePicture(); });
 }

@@ -16,7 +16,8 @@ class ReceiptCode : public StoreTest {
 protected:
     void SetUp() override {
         logIn().access_token = "T";
-        host.answer("/ping", {"ok"});
+        settings().set("content.host", host.url());
+        host.answer("/ping", {});
         assets().mount(Folders::baked() / "castle.pack");
         enter<PrincessSaveManager>("Hall");
         scene().make<LumoraSendServer>("Sender");
@@ -30,7 +31,9 @@ protected:
         codes->sendCode({"ABC123", "12345678901"});
         pass(1);
     }
-    void unlock(const std::string& id) { redeem(R"({"message": "Success unlock", "data": {"marker_id": )" + id + "}}"); }
+    void unlock(const std::string& id) {
+        redeem(R"({"message": "Success unlock", "data": {"marker_id": )" + id + "}}");
+    }
 
     Ref<CodeResult> result;
     Ref<KodeUnikScript> codes;
@@ -41,7 +44,8 @@ TEST_F(ReceiptCode, EachRangeOfMarkersGrantsItsOwn) {
     for (const char* id : {"41", "42", "47", "49", "50", "51"}) unlock(id);
 
     EXPECT_TRUE(record().ListDetailPet[6].PetExist && record().ListDetailPet[0].PetExist);
-    EXPECT_TRUE(record().DF.FairyExist && record().DK.KnightExist && record().DK.KnightNormal && record().DS.SorcererRare);
+    EXPECT_TRUE(record().DF.FairyExist && record().DK.KnightExist && record().DK.KnightNormal &&
+                record().DS.SorcererRare);
     EXPECT_EQ(record().DF.FairyQuota, helps + 2);
     EXPECT_EQ(record().DS.WeakenedSorcererQuota, 2);
     for (int marker = 0; marker < 50; ++marker) {

@@ -19,7 +19,9 @@ protected:
     }
     static LumoraCastlePlayerData& record() { return *castle::store().PSD; }
 
-    void backToHall() { play("camera off\ntap Back\nuntil-scene PrincessMainHall\ninclude steps/close_hall_popups.play"); }
+    void backToHall() {
+        play("camera off\ntap Back\nuntil-scene PrincessMainHall\ninclude steps/close_hall_popups.play");
+    }
 };
 
 TEST_F(ScanJourney, AScannedPetMovesIntoTheHallAndReturnsFromDeath) {
@@ -44,7 +46,8 @@ TEST_F(ScanJourney, AScannedPetMovesIntoTheHallAndReturnsFromDeath) {
 TEST_F(ScanJourney, OneSightingGivesOneGrant) {
     // A scan type left over from the racing world is nothing to the castle.
     ChangeScene::ScanType = "PowerUpScan";
-    play("scene PrincessScanMarker\ncamera cards/castle/45-ksatria.png\nwait 5\ncamera cards/castle/0-bara.png\nwait 1");
+    play(
+        "scene PrincessScanMarker\ncamera cards/castle/45-ksatria.png\nwait 5\ncamera cards/castle/0-bara.png\nwait 1");
     EXPECT_EQ(record().listMQ[45].MarkerQuot, 1);
     EXPECT_EQ(record().listMQ[0].MarkerQuot, 0);
 
@@ -98,20 +101,15 @@ TEST_F(ScanJourney, ACodeBringsItsPetAndMarksItsCardInTheBook) {
             until-reachable Koleksi)");
     EXPECT_TRUE(shows("Pet 4"));
 
-    const auto expectCodeCard = [&] {
-        play("tap Koleksi\ntap-when HalamanPipo\nexpect \"1 / 6\"");
-        EXPECT_TRUE(shownBelow(*world().scene().find("Kartu24"), "LencanaKode"));
-        EXPECT_FALSE(shownBelow(*world().scene().find("Kartu24"), "Terkunci"));
-        EXPECT_TRUE(shownBelow(*world().scene().find("Kartu25"), "Terkunci"));
-    };
-    expectCodeCard();
-    play("tap Kartu25\nuntil \"puncak bersalju\"\nwait 1\ntap Close\nwait 0.4\nexpect bersalju\nuntil-no bersalju 0.2");
-
-    // The login reply knows of the code, even when the record has lost it.
-    play("restart\ninclude steps/return_to_hall.play");
-    record().listMQ[24].MarkerQuot = 0;
-    record().unlockedMarkerCode[24] = false;
-    expectCodeCard();
+    // The login reply lists cards won on another phone.
+    loginState().sign->data.castle_ticket_marker = {26, -1, 50};
+    play("tap Koleksi\ntap-when HalamanPipo\nexpect \"2 / 6\"");
+    for (const int card : {24, 25, 26}) {
+        const Node& entry = *world().scene().find(fmt::format("Kartu{}", card));
+        EXPECT_EQ(shownBelow(entry, "LencanaKode"), card != 25);
+        EXPECT_EQ(shownBelow(entry, "Terkunci"), card == 25);
+    }
+    play("tap Kartu25\nuntil bersalju\nwait 1\ntap Close\nwait 0.3\nexpect bersalju\nuntil-no bersalju 0.3");
 }
 
 TEST_F(ScanJourney, AScannedCarIsRaced) {
@@ -130,7 +128,8 @@ TEST_F(ScanJourney, AScannedCarIsRaced) {
             until "Kamu sudah memiliki mobil ini"
             tap Back
             until "Pilih Mobil"
-            tap-when Galaksi
+            wait 1
+            drag 800,640 450,640 1
             wait 1
             tap Lanjut
             tap-when Lewati
@@ -141,7 +140,7 @@ TEST_F(ScanJourney, AScannedCarIsRaced) {
             drive 5)");
     EXPECT_EQ(racing::SavedScripts::carList.size(), 2);
     EXPECT_TRUE(racing::SavedScripts::powerupList.empty());
-    EXPECT_TRUE(shownBelow(racing::Game_Manager::instance->carController().node(), "Galaksi_Future"));
+    EXPECT_EQ(racing::Game_Manager::instance->carController().node().name, "Galaksi_Future");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class ScanRewards : public StoreTest {
 protected:
     void SetUp() override {
         logIn();
-        host.answer("/ping", {"ok"});
+        settings().set("content.host", host.url());
+        host.answer("/ping", {});
         enter<castle::PrincessSaveManager>("Scan");
         rewards = scene().make<PrincessScanManager>("Rewards");
         rewards->PopUpInfo.connect(*rewards, [this](bool isNew, const ScanVariabelScript&) { news.push_back(isNew); });

@@ -66,8 +66,8 @@ void spoil(Image& image, Random& random) {
 
 }  // namespace
 
-Holding Holding::atRandom(Random& random) {
-    return {random.uniform(0.35f, 0.7f), random.uniform(0, 360), random.uniform(0, 35), random.uniform(0, 360),
+Holding Holding::atRandom(Random& random, Vec2 heights) {
+    return {random.uniform(heights.x, heights.y), random.uniform(0, 360), random.uniform(0, 35), random.uniform(0, 360),
             Vec2{random.uniform(-1, 1), random.uniform(-1, 1)}};
 }
 

@@ -13,8 +13,8 @@ struct Holding {
     float tiltAxis = 0;   ///< degrees by which the axis of that tilt is turned
     Vec2 offset;          ///< from the middle, -1 to 1 of the room that there is
 
-    /// 35 to 70 % of the height, turned any way and tilted up to 35 degrees.
-    static Holding atRandom(Random& random);
+    /// Within that range of heights, turned any way and tilted up to 35 degrees.
+    static Holding atRandom(Random& random, Vec2 heights);
 };
 
 /// 640 by 480, blurred, noisy and unevenly lit. Without a card there is only the room.

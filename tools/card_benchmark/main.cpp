@@ -9,6 +9,7 @@ namespace rz::card_benchmark {
 namespace {
 
 constexpr double leastRecognised = 0.95;
+constexpr Vec2 usualHeights{0.35f, 0.7f}, closeHeights{0.7f, 1.1f};
 
 struct Tally {
     int frames = 0, right = 0, wrong = 0;
@@ -32,7 +33,7 @@ struct Tally {
 };
 
 struct Tallies {
-    Tally known, unknown, empty;
+    Tally known, close, unknown, empty;
 };
 
 /// Every second card of a deck, known to a finder that then meets the others. They share frames and characters with
@@ -48,8 +49,9 @@ void tryDeck(const Deck& deck, int views, Random& random, Tallies& tallies) {
     for (int card = 0; card < deck.size(); ++card) {
         const Image picture = deck.picture(card);
         for (int view = 0; view < views; ++view) {
-            const CameraFrame frame = snapshot(&picture, Holding::atRandom(random), random);
+            const CameraFrame frame = snapshot(&picture, Holding::atRandom(random, usualHeights), random);
             tallies.known.search(finder, frame, card);
+            tallies.close.search(finder, snapshot(&picture, Holding::atRandom(random, closeHeights), random), card);
             tallies.unknown.search(ignorant[card % 2], frame, std::nullopt);
             tallies.empty.search(finder, snapshot(nullptr, {}, random), std::nullopt);
         }
@@ -72,9 +74,12 @@ int main(int argc, char** argv) {
     rz::Random random(seed);
     Tallies tallies;
     for (const char* world : {"castle", "racing"}) tryDeck(Deck(world), views, random, tallies);
-    auto& [known, unknown, empty] = tallies;
+    auto& [known, close, unknown, empty] = tallies;
     known.print("known cards");
+    close.print("held close");
     unknown.print("unknown cards");
     empty.print("no card");
-    return known.right >= leastRecognised * known.frames && known.wrong + unknown.wrong + empty.wrong == 0 ? 0 : 1;
+    return known.right >= leastRecognised * known.frames && known.wrong + close.wrong + unknown.wrong + empty.wrong == 0
+               ? 0
+               : 1;
 }

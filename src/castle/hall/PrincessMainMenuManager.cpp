@@ -1,8 +1,8 @@
 #include "castle/hall/PrincessMainMenuManager.h"
 
 #include "castle/CastleContent.h"
-#include "castle/flow/PrincessSceneManager.h"
 #include "castle/CastleVisit.h"
+#include "castle/flow/PrincessSceneManager.h"
 #include "castle/hall/ActivePetManager.h"
 #include "castle/hall/Effects.h"
 #include "castle/hall/HallArea.h"

@@ -9,7 +9,10 @@
 namespace rz {
 namespace {
 
-constexpr int featuresPerFrame = 1500, guessesPerFrame = 3;
+constexpr int featuresPerFrame = 1500, guessesPerFrame = 3, fewestVotes = 6;
+/// A card that is held close is found in a smaller copy of the frame, where its lettering no longer takes most of the
+/// features.
+constexpr double shrinkings[]{1, 0.5};
 constexpr int longSide = 640, shortSide = 480, smallestSide = 48;
 constexpr int largestDifference = 64;
 constexpr float turnTolerance = 40;
@@ -25,13 +28,13 @@ struct View {
     std::vector<Feature> features;
 };
 
-std::optional<View> viewOf(const CameraFrame& frame) {
+std::optional<View> viewOf(const CameraFrame& frame, double shrinking) {
     const auto [shorter, longer] = std::minmax(frame.image.size.x, frame.image.size.y);
-    const double scale = std::min(double(longSide) / longer, double(shortSide) / shorter);
+    const double scale = shrinking * std::min(double(longSide) / longer, double(shortSide) / shorter);
     if (shorter * scale < smallestSide) return std::nullopt;
     const cv::Size size(cvRound(frame.image.size.x * scale), cvRound(frame.image.size.y * scale));
     const cv::Mat grey = vision::resized(vision::greyOf(frame.image), size);
-    return View{grey, frame.focalLength * scale, vision::findFeatures(grey, featuresPerFrame)};
+    return View{grey, frame.focalLength * scale, vision::findFeatures(grey, int(featuresPerFrame * shrinking))};
 }
 
 struct Matches {
@@ -119,15 +122,16 @@ std::optional<CardPose> locate(const CardTarget& card, const View& view, float t
 }  // namespace
 
 std::vector<FoundCard> CardFinder::find(const CameraFrame& frame, int most, std::optional<int> followed) const {
-    const auto view = viewOf(frame);
-    if (!view) return {};
-    auto guesses = index_.guess(view->features, guessesPerFrame);
-    std::ranges::stable_partition(guesses, [&](const FeatureIndex::Guess& guess) { return guess.target == followed; });
-
     std::vector<FoundCard> found;
-    for (const FeatureIndex::Guess& guess : guesses) {
-        if (const auto pose = locate(targets_[guess.target], *view, guess.turn)) found.push_back({guess.target, *pose});
-        if (std::ssize(found) == most) break;
+    for (const double shrinking : shrinkings) {
+        const auto view = found.empty() ? viewOf(frame, shrinking) : std::nullopt;
+        if (!view) break;
+        auto guesses = index_.guess(view->features, guessesPerFrame);
+        std::ranges::stable_partition(guesses, [&](const auto& guess) { return guess.target == followed; });
+        for (const auto& [target, turn, votes] : guesses) {
+            if (votes < fewestVotes || std::ssize(found) == most) continue;
+            if (const auto pose = locate(targets_[target], *view, turn)) found.push_back({target, *pose});
+        }
     }
     return found;
 }
