@@ -10,6 +10,7 @@
 #include "castle/pets/PetEvolutionManager.h"
 #include "engine/scene/Scenes.h"
 #include "minigames/bath/BathScene.h"
+#include "minigames/cooking/CookManager.h"
 #include "minigames/farm/FarmingManager.h"
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
@@ -51,6 +52,7 @@ void addPetMinigames() {
 
 void addFarmAndKitchen() {
     using namespace castle;
+    scenes().add({scene::kitchen.number, scene::kitchen.name, cooking::buildKitchenScene});
     scenes().add({scene::farm.number, scene::farm.name, farm::buildFarmScene});
 }
 

@@ -130,8 +130,11 @@ void FarmingManager::AddScore(const FarmSlot& slot, const Produce& kind) {
 Routine FarmingManager::Request_RefreshScore() {
     const backend::Reply reply = co_await backend::castleAreaScore(int(area)).probeAndSend(pauseAfterProbe);
     if (!reply.sent()) co_return;
+    log::debug("ada internet");
     const std::optional<RefreshScore> loadedData = reply.failed() ? std::nullopt : reply.as<RefreshScore>();
     if (!loadedData) co_return log::warning("ERROR : the farm's score could not be had");
+    log::debug("Loaded success {}, Loaded message {}, Loaded all {}, Loaded area {}", loadedData->success,
+               loadedData->message, loadedData->data.all_score, loadedData->data.area_score);
     ScorePoin = loadedData->data.area_score;
     ScoreTxt->setText("{}", ScorePoin);
     log::info("Refresh Score Success");

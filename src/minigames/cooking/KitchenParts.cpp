@@ -1,0 +1,73 @@
+#include "minigames/cooking/KitchenParts.h"
+
+#include "engine/audio/Audio.h"
+#include "minigames/cooking/Slicing.h"
+#include "widgets/Celebration.h"
+#include "widgets/Sway.h"
+
+namespace rz::cooking {
+
+Widget& addCropped(Widget& parent, Vec2 offset, float side, const PictureRef& layer) {
+    constexpr float mostEnlargement = 1.4f;
+    Rect visible{Vec2(1), Vec2(-1)};
+    for (const Vec2& point : visiblePoints(*layer))
+        visible = {glm::min(visible.min, point), glm::max(visible.max, point)};
+    const Vec2 extent = (visible.size() + 0.03f) * layer->size();
+    const Vec2 size = layer->size() * std::min(side / std::max(extent.x, extent.y), mostEnlargement);
+
+    Widget& frame = parent.addGroup("cropped", centered(offset, Vec2(side)));
+    addPicture(frame, centered(-visible.center() * size, size), layer);
+    return frame;
+}
+
+ParticleView& addSplash(Widget& parent, Vec2 offset) {
+    auto& drops = parent.add<ParticleView>("splash", centered(offset, {}),
+                                           ParticleStyle{.picture = "fx/dot",
+                                                         .burst = 16,
+                                                         .lifetime = {0.4f, 0.7f},
+                                                         .size = {10, 24},
+                                                         .growth = 0.5f,
+                                                         .speed = {180, 460},
+                                                         .spread = 70,
+                                                         .area = {90, 30, 0},
+                                                         .gravity = {0, -1100, 0}});
+    drops.hide();
+    return drops;
+}
+
+void splash(ParticleView& drops, Color color) {
+    drops.cloud.style.colors = {color, mix(color, white, 0.45f)};
+    if (drops.shown())
+        drops.burst();
+    else
+        drops.show();
+}
+
+Widget& addSwipeHint(Widget& parent, Vec2 offset) {
+    return sway(addPicture(parent, centered(offset, {96, 96}), "prop/backhand-index-pointing-up"),
+                {.drift = 170, .rock = 6, .period = 0.9f});
+}
+
+DragBahan::DragBahan(std::string name, const PictureRef& picture, Widget& target, float reach,
+                     std::function<bool()> take) {
+    addPicture(*this, fill(), "castle/kitchen/saucer");
+    item_ = add<DragItem>(std::move(name), fill());
+    sway(addCropped(*item_, {0, 4}, 124, picture), {.bob = 3, .rock = 3});
+    item_->onPickUp = [this] {
+        playSound("sound/pick");
+        node().bringToFront();
+    };
+    item_->onDrop = [this, target = Ref<Widget>(target), reach, take = std::move(take)] {
+        const Vec2 off = glm::abs(target->toLocal(item_->screenRect().center()));
+        if (off.x > reach || off.y > reach || !take()) {
+            playSound("sound/boing");
+            return false;
+        }
+        item_->hide();
+        opacity = 0.45f;
+        sparkle(*target);
+        return true;
+    };
+}
+
+}  // namespace rz::cooking

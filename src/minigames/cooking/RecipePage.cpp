@@ -1,0 +1,79 @@
+#include "minigames/cooking/RecipePage.h"
+
+#include "widgets/Celebration.h"
+#include "widgets/Sway.h"
+
+namespace rz::cooking {
+namespace {
+
+using namespace minigames;
+
+constexpr int dishesATier = 3;
+constexpr Vec2 cardSize{366, 146}, cardPitch{380, 158};
+constexpr float topRow = 168;
+constexpr Color tierColors[]{rgb(0xfff6e5), rgb(0xffe3ee), rgb(0xece0ff)};
+constexpr const char* guideTexts[]{"", "Buka cerita ke-4 untuk memasak resep ini",
+                                   "Buka cerita ke-8 untuk memasak resep ini"};
+
+float rowOf(int tier) { return topRow - cardPitch.y * float(tier); }
+
+void dressDishButton(Button& button, const ListMenu& recipe) {
+    addPlate(button, fill(), buttonPlate(tierColors[recipe.tier]));
+    addPicture(button, at(Anchor::Left, {4, 6}, {166, 133}), recipe.dishPicture());
+    addLabel(button, at(Anchor::TopRight, {-12, -14}, {186, 44}), recipe.nameMenu, inkText(32).onOneLine());
+    if (button.locked()) return;
+
+    Grid& needs = addGrid(button, centered({78, -22}, {}), Grid::oneRow, {56, 56}, {4, 0});
+    for (const RecipeItem& item : recipe.ingredients()) {
+        PictureBox& icon = addPicture(needs, centered({}, needs.cell), pictureOf(item.bahan()));
+        const Color color = stockOf(item.bahan()) >= item.amount ? white : rgb(0xff9a9a);
+        addLabel(icon, at(Anchor::BottomRight, {4, -8}, {28, 34}), std::to_string(item.amount),
+                 outlinedText(27).colored(color));
+    }
+}
+
+}  // namespace
+
+RecipePage::RecipePage(int tier, std::function<void(int dish)> onSelect) {
+    addPlate(*this, centered({0, 8}, {1184, 520}), panelPlate()).style.color = rgb(0xf7c9dc);
+    const std::vector<ListMenu>& menu = cookbook().Menu;
+    for (int dish = 0; dish < int(menu.size()); ++dish) {
+        const ListMenu& recipe = menu[dish];
+        const Layout place = centered({cardPitch.x * float(dish % dishesATier - 1), rowOf(recipe.tier)}, cardSize);
+        Button& button = add<Button>(recipe.nameMenu, place, [onSelect, dish] { onSelect(dish); });
+        button.setLocked(recipe.tier > tier);
+        dressDishButton(button, recipe);
+        if (button.locked())
+            addPicture(*this, centered(place.offset + Vec2{-146, 40}, {58, 58}), "prop/locked").node().name = "lockImg";
+    }
+    for (int locked = tier + 1; locked < int(std::size(guideTexts)); ++locked) {
+        Plate& strip = addPlate(*this, centered({0, rowOf(locked) - 44}, {560, 46}), pillPlate());
+        addLabel(strip, fill({16, 2}), guideTexts[locked], TextStyle{26}.onOneLine());
+    }
+    add<StockPanel>("PanelResource", centered({0, -298}, StockPanel::usualSize)).refresh();
+}
+
+DishCard::DishCard(std::string heading) : Popup(std::move(heading), {860, 500}) {
+    addRays(panel(), at(Anchor::TopLeft, {50, -44}, {330, 330}));
+    picture_ = sway(addPicture(panel(), at(Anchor::TopLeft, {26, -56}, {380, 304}), {}), {.bob = 5, .rock = 2});
+    text_ = addLabel(panel(), at(Anchor::TopRight, {-40, -76}, {400, 110}), "", inkText(44));
+    needs_ = addGrid(panel(), centered({190, -22}, {}), Grid::oneRow, {122, 144}, {10, 0});
+}
+
+void DishCard::open(const ListMenu& recipe, std::string text) {
+    picture_->picture = recipe.dishPicture();
+    text_->setText(std::move(text));
+    needs_->node().destroyChildren();
+    for (const RecipeItem& item : recipe.ingredients()) {
+        const int stock = stockOf(item.bahan());
+        const bool enough = stock >= item.amount;
+        Plate& cell = addPlate(*needs_, centered({}, needs_->cell), cardPlate(enough ? rgb(0xdcf8e2) : rgb(0xffd6d6)));
+        addPicture(cell, at(Anchor::Top, {0, -10}, {84, 84}), pictureOf(item.bahan()));
+        addLabel(cell, band(Anchor::Bottom, 10, 40, 6),
+                 enough ? fmt::format("x{}", item.amount) : fmt::format("{} / {}", stock, item.amount),
+                 inkText(32).colored(enough ? palette::plum : palette::red));
+    }
+    show();
+}
+
+}  // namespace rz::cooking
