@@ -67,7 +67,8 @@ TEST_F(KitchenTest, EveryDishIsCookedToItsResult) {
         stir();
         play(readCard);
         for (int item = 1; item <= plated; ++item) drop(item);
-        play(fmt::format("until \"+{} Porsi\"\nuntil {} 1\nexpect \"{}\"\ntap-when \"Masak Lagi\"", portions, score, name));
+        play(fmt::format("until \"+{} Porsi\"\nuntil {} 1\nexpect \"{}\"\ntap-when \"Masak Lagi\"", portions, score,
+                         name));
         world().find<CookManager>()->BackToHall();  // a second exit must count for nothing
 
         EXPECT_EQ(record().listPrincessFood[cooked].FoodAmount, before + portions);

@@ -11,9 +11,8 @@ constexpr std::size_t mostPlates = 5;
 constexpr Vec2 tableInPicture{500, 640};
 
 // By the food's place in the record.
-constexpr std::array FoodSprite{"prop/poultry-leg", "prop/bowl-with-spoon", "prop/tropical-drink",
-                                "prop/cut-of-meat", "prop/cooking",         "prop/cup-with-straw",
-                                "prop/sandwich",    "prop/shortcake",       "prop/shaved-ice"};
+constexpr std::array FoodSprite{"ayam-goreng", "bubur",    "jus-jeruk", "steak",    "omelet",
+                                "milkshake",   "sandwich", "cake",      "es-campur"};
 constexpr std::array<Vec2, FoodSprite.size()> arrayPlate{
     {{-52, 142}, {52, 142}, {-156, 142}, {156, 142}, {0, 186}, {-104, 186}, {104, 186}, {-204, 180}, {204, 180}}};
 
@@ -30,8 +29,8 @@ Label& addDish(Node& table, const PrincessFoodInfo& food) {
     auto& dish = table.make<WorldCanvas>(food.FoodName, Vec2{92, 72}, hall::pixelsPerUnit, hall::order::furniture);
     const Vec2 place = arrayPlate.at(food.FoodID) / hall::pixelsPerUnit;
     dish.node().localPosition = {place, place.y};
-    addPicture(dish.root(), at(Anchor::Bottom, {}, {92, 32}), "castle/hall/plate");
-    addPicture(dish.root(), at(Anchor::Bottom, {0, 10}, {58, 58}), FoodSprite.at(food.FoodID));
+    addPicture(dish.root(), at(Anchor::Bottom, {}, {104, 83}),
+               fmt::format("castle/kitchen/{}/dish", FoodSprite.at(food.FoodID)));
     return addLabel(dish.root(), at(Anchor::BottomRight, {10, -6}, {52, 30}), "", outlinedText(24).onOneLine());
 }
 

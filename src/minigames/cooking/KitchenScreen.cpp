@@ -35,7 +35,7 @@ void KitchenScreen::addHud(CookManager& manager) {
     fairyButton->hide();
     fairyVisit = add<FairyVisit>("FairyVisit", fill());
 
-    greeting_ = addGroup("Greet", centered({0, 170}, {}));
+    greeting_ = addGroup("Greet", centered({0, -260}, {}));
     addRays(*greeting_, centered({}, {380, 380}));
     praise_ = addLabel(*greeting_, centered({}, {900, 160}), "", {112, palette::gold, palette::plum});
     greeting_->hide();
@@ -74,7 +74,8 @@ void KitchenScreen::addResult(Widget& popups, CookManager& manager) {
     TextNamaFood = addLabel(*card.details, band(Anchor::Top, 0, 54), "", inkText(44).onOneLine());
     ResultInfoFairy = card.details->addGroup("ResultInfoFairy", band(Anchor::Bottom, 2, 52, 16));
     addPicture(*ResultInfoFairy, at(Anchor::Left, {}, {52, 52}), castle::Character::fairy().avatar());
-    addLabel(*ResultInfoFairy, fill({30, 0}, {30, 0}), "Jika dibantu peri: porsi x2, score +100", inkText(24).onOneLine());
+    addLabel(*ResultInfoFairy, fill({30, 0}, {30, 0}), "Jika dibantu peri: porsi x2, score +100",
+             inkText(24).onOneLine());
 
     card.addChoice({"Masak Lagi", "ui/icon/retry", theme().secondary}).onClick = [&manager] { manager.PlayAgain(); };
     card.addChoice({"Selfie", "prop/camera-with-flash", palette::pink}).onClick = [&manager] { manager.GoToSelfie(); };

@@ -12,7 +12,13 @@ namespace {
 
 constexpr Vec2 dishSize{600, 480}, dishPlace = workplace + Vec2{0, 20};
 constexpr float dropReach = 300;
-constexpr Vec2 saucerPlaces[]{{-480, 0}, {480, 0}, {-480, -170}, {480, -170}, {-480, 170}};
+
+/// Left and right in turn, each column centred beside the plate.
+Layout saucerPlace(int item, int count) {
+    const int side = item % 2, inColumn = (count + 1 - side) / 2;
+    const float row = float(inColumn - 1) / 2 - float(item / 2);
+    return centered(workplace + Vec2{side == 0 ? -490 : 490, 158 * row - 46}, DragBahan::usualSize);
+}
 
 void addPlacemat(Widget& parent) {
     addPicture(parent, centered(workplace + Vec2{0, -92}, {740, 330}), "castle/kitchen/placemat");
@@ -31,12 +37,13 @@ PlatingStation::PlatingStation(const ListMenu& recipe) {
     addPlacemat(*this);
     Widget& dish = addPicture(*this, centered(dishPlace, dishSize), recipe.crockeryPicture());
     dish.node().name = "TargetPlace";
-    for (std::size_t i = 0; i < recipe.plating.size(); ++i) {
+    const int count = int(recipe.plating.size());
+    for (int i = 0; i < count; ++i) {
         const std::string picture = recipe.piecePicture(recipe.plating[i]);
         PictureBox& piece = addPicture(dish, fill(), picture, white.withAlpha(0.2f));
         piece.grey = true;
-        BahanPlating.emplace_back(add<DragBahan>("saucer", centered(workplace + saucerPlaces[i], DragBahan::usualSize),
-                                                 fmt::format("Item{}", i + 1), picture, dish, dropReach, [&piece] {
+        BahanPlating.emplace_back(add<DragBahan>("saucer", saucerPlace(i, count), fmt::format("Item{}", i + 1), picture,
+                                                 dish, dropReach, [&piece] {
                                                      land(piece);
                                                      return true;
                                                  }));

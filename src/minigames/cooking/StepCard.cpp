@@ -50,8 +50,9 @@ Widget& StepCard::addScene(std::initializer_list<std::string> layers, const std:
     Widget& still = card.addGroup("still", fill({18, 14}));
     for (const std::string& layer : layers) addPicture(still, fill(), layer);
 
-    Widget& hand = sway(card.addGroup("hand", centered({}, {})),
-                        carried.empty() ? SwayStyle{.bob = 14, .period = 0.5f} : SwayStyle{.drift = 76, .period = 1.1f});
+    Widget& hand =
+        sway(card.addGroup("hand", centered({}, {})),
+             carried.empty() ? SwayStyle{.bob = 14, .period = 0.5f} : SwayStyle{.drift = 76, .period = 1.1f});
     if (!carried.empty()) addCropped(hand, {0, 24}, 96, carried);
     addPicture(hand, centered({14, -44}, {80, 80}), "prop/backhand-index-pointing-up");
     return still;

@@ -3,7 +3,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "minigames/frame/Feedback.h"
+#include "minigames/frame/Panels.h"
 #include "widgets/Celebration.h"
+#include "widgets/Sway.h"
 
 namespace rz::cooking {
 
@@ -39,8 +41,9 @@ CookingStation::CookingStation(const ListMenu& recipe)
     : mortar(add<RhythmButtonController>("Ulekan", centered(workplace + Vec2{460, -60}, {250, 230}))),
       utensil_(add<Utensil>("Utensil", centered(workplace, Utensil::usualSize), recipe.cookedIn)) {
     utensil_->load(recipe);
+    sway(addPicture(*this, centered({-450, -100}, {400, 400}), minigames::princessPicture("wave")), {.rock = 2});
     sparkle_ = addTwinkle(*this, centered(workplace + Vec2{0, 60}, {460, 300}));
-    addPlate(*this, centered({0, 216}, {520, 68}), cardPlate(palette::cream));
+    addPlate(*this, centered({0, 216}, {520, 68}), {.color = palette::cream, .corner = 34, .shadow = true});
     stirProgresBar = add<Bar>("stirProgresBar", centered({0, 218}, {480, 40}), palette::green);
     addPicture(*stirProgresBar, at(Anchor::Left, {-40, 4}, {64, 64}), "prop/fire");
     addPicture(*stirProgresBar, at(Anchor::Right, {76, 6}, {110, 88}), recipe.dishPicture());

@@ -80,7 +80,8 @@ void Utensil::load(const ListMenu& recipe) {
     cooked_ = recipe.cookedColor;
     const std::vector<RecipeItem> solids = recipe.cut.empty() ? recipe.mixed : recipe.cut;
     for (int i = 0; i < bitCount; ++i)
-        addPicture(*bits_, centered({}, Vec2(recipe.fried.empty() ? 52 : 92)), solids[i % solids.size()].shownPicture());
+        addPicture(*bits_, centered({}, Vec2(recipe.fried.empty() ? 52 : 92)),
+                   solids[i % solids.size()].shownPicture());
     if (!recipe.fried.empty()) addCropped(*fried_, {}, 250, recipe.piecePicture(recipe.fried));
     stirrer_->show();
     setDoneness(0);
