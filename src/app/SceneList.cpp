@@ -8,7 +8,12 @@
 #include "castle/flow/LoadingManager.h"
 #include "castle/hall/HallScene.h"
 #include "castle/pets/PetEvolutionManager.h"
+#include "castle/selfie/PrincessChampionSelfieManager.h"
 #include "engine/scene/Scenes.h"
+#include "racing_ui/helmets/ChooseHelmet.h"
+#include "racing_ui/photo/ChampionSelfie.h"
+#include "racing_ui/wash/WIpeFace.h"
+#include "workshop/wash/GameManager2.h"
 #include "minigames/bath/BathScene.h"
 #include "minigames/cooking/CookManager.h"
 #include "minigames/farm/FarmingManager.h"
@@ -76,6 +81,11 @@ void addTracks() {
 
 void addPhotoScenes() {
     // Build numbers 60 to 69.
+    scenes().add({castle::scene::selfie.number, castle::scene::selfie.name, castle::buildSelfieScene});
+    scenes().add({61, "AfterRace", racing::buildWashScene});
+    scenes().add({62, racing::championSelfieScene, racing::buildChampionSelfieScene});
+    scenes().add({63, "CharacterCreation", racing::buildHelmetScene});
+    scenes().add({64, "SimpleWash", workshop::buildSimpleWashScene});
 }
 
 void addKitMenus() {

@@ -28,7 +28,7 @@ void DragItem::onPress(const Touch& touch) {
 }
 
 void DragItem::onDrag(const Touch& touch) {
-    if (!carried_) return;
+    if (!carried_ || locked) return;
     node().localPosition = {parent()->toLocal(touch.position) - grip_, 0};
     if (onMove) onMove();
 }

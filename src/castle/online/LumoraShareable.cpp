@@ -1,9 +1,7 @@
 #include "castle/online/LumoraShareable.h"
 
 #include "engine/platform/Application.h"
-#include "records/replies/Replies.h"
-#include "shell/backend/Commands.h"
-#include "shell/backend/Fetch.h"
+#include "photo/EventBanner.h"
 
 namespace rz::castle {
 namespace {
@@ -20,16 +18,11 @@ LumoraShareable::LumoraShareable() : popUpShareAble(add<BannerPopup>("EventBanne
 void LumoraShareable::HyperlinkBanner() const { application().openLink(dummyhyperlink); }
 
 Routine LumoraShareable::fetchBanner() {
-    const backend::Reply reply = co_await backend::eventBanner().send();
-    if (reply.networkError()) co_return log::warning("ERROR LOGIN");
-    const auto banner = reply.as<Banner>();
-    if (!reply.says("true") || !banner) co_return log::warning("Gagal ambil banner");
-    dummyhyperlink = banner->data.link_event;
-    if (!banner->data.is_event) co_return;
-
-    const PictureRef picture = co_await backend::fetchPicture(banner->data.path_event);
-    if (!picture) co_return;
-    popUpShareAble->setPicture(picture, bannerScale);
+    const auto banner = co_await photo::fetchEventBanner();
+    if (!banner) co_return;
+    dummyhyperlink = banner->link;
+    if (!banner->picture) co_return;
+    popUpShareAble->setPicture(banner->picture, bannerScale);
     node().bringToFront();
     popUpShareAble->show();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "photo/SelfieBooth.h"
+
+namespace rz::castle {
+
+class SceneTransitionAnimate;
+
+/// The castle's champion selfie, in one of three themes. Each photo counts towards the photo badge.
+class PrincessChampionSelfieManager : public photo::SelfieBooth {
+public:
+    explicit PrincessChampionSelfieManager(SceneTransitionAnimate& curtains);
+
+private:
+    void start() override;
+    void decorating() override;
+    void saved() override;
+    void addThemeButtons();
+
+    Ref<SceneTransitionAnimate> curtains_;
+    Ref<Widget> NotifFrame, NotifHias;
+};
+
+void buildSelfieScene(Node& scene);
+
+}  // namespace rz::castle

@@ -1,0 +1,26 @@
+#include "photo/Hint.h"
+
+#include "widgets/Basics.h"
+#include "widgets/Celebration.h"
+#include "widgets/Sway.h"
+
+namespace rz::photo {
+
+Hint::Hint(PictureRef icon, std::string text) : Plate(cardPlate(theme().paper)) {
+    sway(addPicture(*this, at(Anchor::Left, {16, 2}, {64, 64}), std::move(icon)), {.bob = 4, .period = 1});
+    addLabel(*this, fill({54, 8}, {36, 2}), std::move(text), inkText(28));
+    hide();
+}
+
+void Hint::onEnable() {
+    constexpr float readingSeconds = 4;
+    popIn(*this);
+    after(readingSeconds, [this] { hide(); });
+}
+
+Hint& addDecoratingHint(Widget& parent) {
+    return parent.add<Hint>("NotifHias", centered({0, -340}, {520, 92}), "prop/backhand-index-pointing-up",
+                            "Tarik stiker ke atas untuk menghias fotomu!");
+}
+
+}  // namespace rz::photo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "widgets/Plate.h"
+
+namespace rz::photo {
+
+/// A line of advice over the picture. It starts hidden, springs in when shown, and leaves again by itself.
+class Hint : public Plate {
+public:
+    Hint(PictureRef icon, std::string text);
+
+private:
+    void onEnable() override;
+};
+
+/// The one that explains the stickers.
+Hint& addDecoratingHint(Widget& parent);
+
+}  // namespace rz::photo

@@ -1,0 +1,54 @@
+#include "photo/Photo.h"
+
+#include "device/gallery/Gallery.h"
+#include "engine/animation/Tween.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/routine/Wait.h"
+#include "engine/storage/Folders.h"
+#include "widgets/Basics.h"
+#include "widgets/Celebration.h"
+
+namespace rz::photo {
+namespace {
+
+Routine fadeAway(Ref<Widget> flash) {
+    co_await tween({0.45f, Ease::In}, [&](float t) { flash->opacity = 1 - t; });
+    flash->node().destroy();
+}
+
+}  // namespace
+
+bool Photo::saveToAlbum() const {
+    return saveToGallery(album, wallClock().now().format("yyyyMMddHHmmss") + ".png", png);
+}
+
+Task<Photo> capture(Ref<Widget> screen) {
+    co_await endOfFrame();
+    Image grab = graphics().grabScreen();
+    for (Image::Pixel& pixel : grab.pixels) pixel.a = 255;
+    Photo photo{.png = encodePhoto(grab)};
+    photo.picture = PictureRef(std::move(grab));
+    replaceFile(folders().cache / "shared img.png", photo.png);
+
+    playSound("sound/shutter");
+    auto& flash = screen->add<ColorBox>("flash", fill(), white);
+    flash.run(fadeAway(flash));
+    co_return photo;
+}
+
+void SavedNotice::report(bool saved) {
+    node().destroyChildren();
+    if (saved) addConfetti(*this);
+    Plate& card = addPlate(*this, at(Anchor::Bottom, {0, 50}, {620, 150}), panelPlate());
+    addPicture(card, at(Anchor::Left, {30, 2}, {96, 96}), saved ? "prop/framed-picture" : "prop/crying-face");
+    addLabel(card, fill({86, 22}, {56, 2}),
+             saved ? "Hore! Fotomu tersimpan di galeri." : "Maaf, fotomu gagal disimpan. Galeri mungkin penuh.",
+             inkText(34));
+    show();
+    popIn(card);
+    playSound(saved ? "sound/reward" : "sound/wrong");
+}
+
+}  // namespace rz::photo

@@ -1,0 +1,119 @@
+#include "photo/SelfieBooth.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/routine/Wait.h"
+#include "widgets/Basics.h"
+#include "widgets/Button.h"
+#include "widgets/Celebration.h"
+#include "widgets/Sway.h"
+
+namespace rz::photo {
+namespace {
+
+constexpr float previewHeight = 1024, grabbedPreviewWidth = 900;
+/// Above the middle, clear of the tray and of the saved notice.
+constexpr float previewLift = 108;
+
+}  // namespace
+
+SelfieBooth::SelfieBooth(std::vector<SelfieTheme> looks, const std::string& table, std::function<void()> back)
+    : themes(std::move(looks)) {
+    add<ColorBox>("wall", fill(), theme().ink);
+    facemask = add<FaceMask>("FaceMask", windowPlace);
+    for (const SelfieTheme& look : themes) {
+        dekorasi_.emplace_back(addBackdrop(*this, look.frame));
+        dekorasi_.back()->hide();
+    }
+    addTwinkle(*this, band(Anchor::Center, 520, 220));
+    addCameraPage(std::move(back));
+    addEditPage(table);
+    popupSuccess_ = add<SavedNotice>("PopupSuccess", fill());
+}
+
+void SelfieBooth::addCameraPage(std::function<void()> back) {
+    championSelfieUI = addGroup("championSelfieUI");
+    addBackButton(*championSelfieUI, std::move(back));
+    shutter = sway(addIconButton(*championSelfieUI, "Jepret", centered({0, -530}, {156, 164}), "prop/camera-with-flash",
+                       palette::green, [this] { TakingScreenShotChampionSelfie(); }),
+         {.pulse = 0.03f, .period = 1.4f});
+}
+
+void SelfieBooth::addEditPage(const std::string& table) {
+    editPage_ = addGroup("championSelfieEditUI");
+    editPage_->touchable = true;
+    addBackdrop(*editPage_, table);
+    // As large as the screen and scaled down, so that it fills the screen exactly for the last grab.
+    Widget& print = editPage_->addGroup("print");
+    addPlate(print, fill({-16, -16}), {.corner = 14, .shadow = true});
+    preview_ = print.add<PictureBox>("championSelfietexturepreview", fill(), PictureRef());
+    preview_->fit = PictureBox::Fit::Stretch;
+
+    tools = editPage_->addGroup("tools");
+    editor_ = print.add<ZoomRotate>("Foto", fill());
+    addBackButton(*tools, [this] { backToCamera(); });
+    editor_->BinSampah = tools->add<PictureBox>("BinSampah", centered({-290, -582}, {96, 96}), "prop/wastebasket");
+    addButton(*tools, centered({-110, -584}, {230, 88}), {"Ulangi", "ui/icon/retry", theme().secondary},
+              [this] { backToCamera(); });
+    addButton(*tools, centered({176, -584}, {310, 88}), {"Simpan", "ui/icon/download"}, [this] { SavePicture(); });
+    for (const SelfieTheme& look : themes) {
+        trays_.emplace_back(tools->add<StickerTray>(look.key, centered({0, -474}, {720, 116}), look.stickers, *editor_));
+        trays_.back()->hide();
+    }
+    editPage_->hide();
+}
+
+void SelfieBooth::Decoration(std::string_view key) {
+    const auto chosen = std::ranges::find(themes, key, &SelfieTheme::key);
+    if (chosen == themes.end()) return;
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        dekorasi_[i]->show(&themes[i] == &*chosen);
+        trays_[i]->show(dekorasi_[i]->shown());
+    }
+    facemask->faceMask->picture = chosen->facePaint;
+    facemask->headwear->picture = chosen->headwear;
+}
+
+void SelfieBooth::backToCamera() {
+    editor_->Destroyallsticker();
+    editPage_->hide();
+    championSelfieUI->show();
+    facemask->standInNote->show();
+}
+
+Routine SelfieBooth::sizePreview(float height, float y, float seconds) {
+    Node& print = *preview_->node().parent();
+    const Timing timing{seconds, Ease::Out};
+    run(moveTo(print, {0, y, 0}, timing));
+    co_await scaleTo(print, {Vec2(height / size().y), 1}, timing);
+}
+
+Routine SelfieBooth::shoot() {
+    championSelfieUI->hide();
+    facemask->standInNote->hide();
+    co_await seconds(secondsBeforeGrab);
+    preview_->picture = (co_await capture(*this)).picture;
+    co_await seconds(secondsAfterGrab);
+    editPage_->show();
+    run(sizePreview(previewHeight, previewLift, 0.35f));
+    decorating();
+}
+
+Routine SelfieBooth::save() {
+    editor_->hideXbtn();
+    editor_->setEnabled(false);
+    addGroup("shield").touchable = true;
+    facemask->ChangeScene();
+    tools->hide();
+    run(sizePreview(size().y, 0, secondsBeforeGrab / 2));
+    co_await seconds(secondsBeforeGrab);
+
+    const Photo photo = co_await capture(*this);
+    preview_->picture = photo.picture;
+    editor_->hide();
+    co_await sizePreview(grabbedPreviewWidth * size().y / size().x, 0, secondsAfterGrab);
+    run(sizePreview(previewHeight, previewLift, 0.4f));
+    popupSuccess_->report(photo.saveToAlbum());
+    saved();
+}
+
+}  // namespace rz::photo

@@ -1,0 +1,64 @@
+#include "photo/face/StandIn.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "widgets/Basics.h"
+#include "widgets/Button.h"
+#include "widgets/Sway.h"
+
+namespace rz::photo {
+namespace {
+
+constexpr Key mouthKey = Key::M;
+constexpr float gapeSeconds = 0.12f, blinkPeriod = 3.7f, blinkSeconds = 0.13f;
+/// The points of the lower lip, and how far they drop in head units.
+constexpr std::pair<int, float> jawDrops[]{{27, 36}, {Face::lowerLip, 42}};
+
+}  // namespace
+
+StandIn::StandIn() {
+    addPicture(*this, at(Anchor::Bottom, {0, -10}, {560, 300}), "photo/stand-in/body");
+    head_ = sway(addPicture(*this, centered({0, 20}, {440, 520}), "photo/stand-in/head"),
+                 {.bob = 3, .drift = 10, .rock = 2.5f, .period = 4});
+    head_->node().localScale = {1.1f, 1.1f, 1};
+    eyelids_ = addPicture(*head_, centered({}, {240, 90}), "photo/stand-in/eyelids");
+    mouth_ = addPicture(*head_, centered({0, -138}, {130, 76}), "photo/stand-in/mouth");
+    eyelids_->hide();
+    mouth_->hide();
+}
+
+void StandIn::addNoteTo(Widget& parent) {
+    auto& note = parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, {500, 80}), [this] { keptOpen_ ^= true; });
+    addPlate(note, fill(), pillPlate());
+    addPicture(note, at(Anchor::Left, {16, 0}, {58, 58}), "prop/face-with-open-mouth");
+    addLabel(note, fill({52, 6}, {32, 0}), "Kamera tidak ditemukan, Dika menggantikanmu.\nTekan M untuk membuka mulutnya.",
+             {.size = 20});
+    note.hide();
+    note_ = note;
+}
+
+void StandIn::onEnable() {
+    if (note_) note_->show();
+}
+
+void StandIn::onDisable() {
+    if (note_) note_->hide();
+}
+
+void StandIn::update() {
+    const bool open = keptOpen_ || input().key(mouthKey).held;
+    gape_ = moveToward(gape_, open ? 1 : 0, gameTime().realDelta() / gapeSeconds);
+    mouth_->show(gape_ > 0);
+    mouth_->node().localScale.y = std::lerp(0.5f, 1.f, gape_);
+    eyelids_->show(std::fmod(gameTime().realNow(), blinkPeriod) < blinkSeconds);
+}
+
+Face StandIn::face() const {
+    Face face{Face::restPoints};
+    for (const auto& [point, drop] : jawDrops) face.points[point].y += drop * gape_;
+    const Mat4 head = head_->node().localMatrix();
+    for (Vec2& point : face.points) point = placeOf(Vec2(transformPoint(head, {placeOf(point), 0})));
+    return face;
+}
+
+}  // namespace rz::photo
