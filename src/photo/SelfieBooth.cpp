@@ -34,8 +34,8 @@ void SelfieBooth::addCameraPage(std::function<void()> back) {
     championSelfieUI = addGroup("championSelfieUI");
     addBackButton(*championSelfieUI, std::move(back));
     shutter = sway(addIconButton(*championSelfieUI, "Jepret", centered({0, -530}, {156, 164}), "prop/camera-with-flash",
-                       palette::green, [this] { TakingScreenShotChampionSelfie(); }),
-         {.pulse = 0.03f, .period = 1.4f});
+                                 palette::green, [this] { TakingScreenShotChampionSelfie(); }),
+                   {.pulse = 0.03f, .period = 1.4f});
 }
 
 void SelfieBooth::addEditPage(const std::string& table) {
@@ -56,7 +56,8 @@ void SelfieBooth::addEditPage(const std::string& table) {
               [this] { backToCamera(); });
     addButton(*tools, centered({176, -584}, {310, 88}), {"Simpan", "ui/icon/download"}, [this] { SavePicture(); });
     for (const SelfieTheme& look : themes) {
-        trays_.emplace_back(tools->add<StickerTray>(look.key, centered({0, -474}, {720, 116}), look.stickers, *editor_));
+        trays_.emplace_back(
+            tools->add<StickerTray>(look.key, centered({0, -474}, {720, 116}), look.stickers, *editor_));
         trays_.back()->hide();
     }
     editPage_->hide();

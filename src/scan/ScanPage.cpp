@@ -43,7 +43,7 @@ ScanPage::ScanPage(const std::string& world, std::function<void()> onBack) {
     auto& bubble = sway(addPicture(*side_, at(Anchor::Top, {}, {280, 190}), "scan/bubble"), {.bob = 3});
     speech_ = addLabel(bubble, fill({24, 32}, {0, 14}), "", inkText(30));
     tally = addPill(*this, centered({482, 296}, {230, 66}), "scan/cards", "");
-    addBackButton(*this, std::move(onBack));
+    back = addBackButton(*this, std::move(onBack));
 }
 
 void ScanPage::addWarning() {

@@ -29,6 +29,7 @@ public:
     ScanPage(const std::string& world, std::function<void()> onBack);
 
     Ref<Viewfinder> viewfinder;
+    Ref<Widget> back;
     /// Asks for a parent's company, until it is closed.
     Ref<Widget> warning;
     /// Room for the world's guide, under its speech bubble.

@@ -3,6 +3,7 @@
 #include "castle/flow/SceneTransitionAnimate.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "racing_ui/UIScript.h"
+#include "racing_ui/photo/ScreenShotManager.h"
 #include "scan/PinchZoom.h"
 #include "scan/castle/CastleScan.h"
 #include "scan/racing/RacingScan.h"
@@ -33,8 +34,12 @@ void buildCastleScanScene(Node& scene) {
 
 void buildRacingScanScene(Node& scene) {
     racing::UIScript& screen = racing::addRacingScreen(scene, "music/scan");
-    addScanner<RacingScan>(
-        scene, screen.add<ScanPage>("Scan", fill(), "racing", [] { ChangeScene::instance->ClickAsync("MainMenu"); }));
+    auto& page = screen.add<ScanPage>("Scan", fill(), "racing", [] { ChangeScene::instance->ClickAsync("MainMenu"); });
+    addScanner<RacingScan>(scene, page);
+
+    auto& camera = screen.add<racing::ScreenShotManager>("ScreenShotManager", fill());
+    Button& shutter = camera.addShutter(page, centered({-570, -250}, {120, 126}));
+    camera.UIHideWhenCaptures = {shutter, page.back};
 }
 
 }  // namespace rz::scan

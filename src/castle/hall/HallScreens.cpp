@@ -25,8 +25,6 @@ void addHallScreens(HallMenu& menu) {
     menu.addPanel<PrincessChoseStoryManager>(HallPanel::Stories, {"Cerita", "prop/books"});
     menu.scene.make<StoryBadgeKeeper>("StoryBadge");
     menu.scene.make<DailyRewardManager>("DailyRewardManager", menu.popups);
-
-    // The selfie.
 }
 
 }  // namespace rz::castle

@@ -32,8 +32,8 @@ PrincessChampionSelfieManager::PrincessChampionSelfieManager(SceneTransitionAnim
                   [&curtains] { curtains.BacktoMainHall(); }),
       curtains_(curtains) {
     addThemeButtons();
-    NotifFrame = championSelfieUI->add<photo::Hint>("NotifFrame", centered({0, -250}, {520, 92}),
-                                                    "prop/framed-picture", "Pilih bingkai, lalu senyum ke kamera!");
+    NotifFrame = championSelfieUI->add<photo::Hint>("NotifFrame", centered({0, -250}, {520, 92}), "prop/framed-picture",
+                                                    "Pilih bingkai, lalu senyum ke kamera!");
     NotifHias = photo::addDecoratingHint(*tools);
     Decoration(themes.front().key);
 }

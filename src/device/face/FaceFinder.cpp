@@ -3,7 +3,7 @@
 
 #include <dlib/algs.h>
 #include <dlib/test_for_odr_violations.h>
-// Our matrices are tiny, and these two libraries would be loaded at every start of the game.
+// Our matrices are tiny: for them dlib needs no other library.
 #undef DLIB_USE_BLAS
 #undef DLIB_USE_LAPACK
 #include <dlib/image_processing/frontal_face_detector.h>
@@ -21,9 +21,8 @@ constexpr float searchedSide = 400;
 constexpr float sideLean = 35;
 
 /// The model's number for each of our points. It has none on the hairline, so those start from the brows.
-constexpr std::array<unsigned, Face::pointCount> modelPointOf{0,  2,  4,  6,  8,  10, 12, 14, 16, 18,
-                                                              27, 25, 17, 21, 22, 26, 36, 39, 42, 45,
-                                                              27, 30, 31, 35, 48, 54, 51, 57, 62, 66};
+constexpr std::array<unsigned, Face::pointCount> modelPointOf{
+    0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 27, 25, 17, 21, 22, 26, 36, 39, 42, 45, 27, 30, 31, 35, 48, 54, 51, 57, 62, 66};
 constexpr std::pair<int, float> hairlineLifts[]{{9, 65}, {10, 140}, {11, 65}};
 
 Grey greyOf(const Image& image) {
@@ -46,6 +45,16 @@ struct Upright {
     Grey pixels;
     dlib::point_transform_affine toSource;
 };
+
+/// The detector's box jumps in coarse steps, and the points would shake with it. This one lies as the detector's does
+/// on average, but is measured from the eyes and the nose.
+dlib::rectangle steadyBox(const dlib::full_object_detection& shape) {
+    constexpr double sidePerEyeSpan = 1.65;
+    const auto point = [&](int k) { return dlib::dpoint(shape.part(modelPointOf[k])); };
+    const dlib::dpoint left = point(Face::leftEye), right = point(Face::rightEye);
+    const long side = std::lround(sidePerEyeSpan * dlib::length(right - left));
+    return dlib::centered_rect((left + right) / 8 + point(Face::noseTip) * 0.75, side, side);
+}
 
 Face faceOf(const dlib::full_object_detection& shape, const dlib::point_transform_affine& toSource) {
     Face face;
@@ -70,7 +79,8 @@ struct FaceFinder::Models {
         if (boxes.empty()) return std::nullopt;
         const dlib::rectangle box = std::ranges::max(boxes, {}, &dlib::rectangle::area);
         const Upright whole(grey, roll, 1);
-        return faceOf(predictor(whole.pixels, dlib::scale_rect(box, 1 / scale)), whole.toSource);
+        const auto rough = predictor(whole.pixels, dlib::scale_rect(box, 1 / scale));
+        return faceOf(predictor(whole.pixels, steadyBox(rough)), whole.toSource);
     }
 };
 

@@ -48,8 +48,9 @@ void FaceTracker::takeResult() {
 
 void FaceTracker::search(const SharedFrame& frame) {
     searched_ = frame;
-    search_ = background().run(
-        [finder = finder_->get(), frame, roll = found_ ? found_->roll() : 0] { return finder->find(frame->image, roll); });
+    search_ = background().run([finder = finder_->get(), frame, roll = found_ ? found_->roll() : 0] {
+        return finder->find(frame->image, roll);
+    });
 }
 
 void FaceTracker::glide(float seconds) {

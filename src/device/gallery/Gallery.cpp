@@ -1,9 +1,9 @@
 #include "device/gallery/Gallery.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <stb_image_write.h>
-
-#include <filesystem>
 
 #include "device/camera/Permissions.h"
 #include "engine/storage/Folders.h"

@@ -3,6 +3,7 @@
 #include "device/camera/CameraDevice.h"
 #include "device/camera/Permissions.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "photo/face/StandIn.h"
 #include "shell/camera/CameraPreview.h"
 #include "widgets/Basics.h"
@@ -11,7 +12,7 @@ namespace rz::photo {
 
 FaceView::FaceView() {
     clips = true;
-    addPicture(*this, fill(), "photo/stand-in/room").fit = PictureBox::Fit::Cover;
+    add<ColorBox>("glass", fill(), theme().ink);
     preview_ = add<CameraPreview>("Preview", fill(), "");
     standIn_ = add<StandIn>("StandIn", fill());
     worn_ = addGroup("Worn");
@@ -36,6 +37,10 @@ Widget& FaceView::addMouthAnchor(std::string name) {
 void FaceView::start() {
     if (requestPermissions({permission::camera})) cameraDevice().start();
     tracker_.emplace();
+    // Nobody is filmed by a game that is out of sight.
+    application().pauseChanged.connect(*this, [this](bool paused) {
+        if (tracker_) paused ? cameraDevice().stop() : cameraDevice().start();
+    });
 }
 
 void FaceView::ChangeScene() {

@@ -17,8 +17,9 @@ constexpr std::pair<int, float> jawDrops[]{{27, 36}, {Face::lowerLip, 42}};
 }  // namespace
 
 StandIn::StandIn() {
+    addPicture(*this, fill(), "photo/stand-in/room");
     addPicture(*this, at(Anchor::Bottom, {0, -10}, {560, 300}), "photo/stand-in/body");
-    head_ = sway(addPicture(*this, centered({0, 20}, {440, 520}), "photo/stand-in/head"),
+    head_ = sway(addPicture(*this, centered({0, -24}, {440, 520}), "photo/stand-in/head"),
                  {.bob = 3, .drift = 10, .rock = 2.5f, .period = 4});
     head_->node().localScale = {1.1f, 1.1f, 1};
     eyelids_ = addPicture(*head_, centered({}, {240, 90}), "photo/stand-in/eyelids");
@@ -28,11 +29,10 @@ StandIn::StandIn() {
 }
 
 void StandIn::addNoteTo(Widget& parent) {
-    auto& note = parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, {500, 80}), [this] { keptOpen_ ^= true; });
+    auto& note = parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, {370, 80}), [this] { keptOpen_ ^= true; });
     addPlate(note, fill(), pillPlate());
     addPicture(note, at(Anchor::Left, {16, 0}, {58, 58}), "prop/face-with-open-mouth");
-    addLabel(note, fill({52, 6}, {32, 0}), "Kamera tidak ditemukan, Dika menggantikanmu.\nTekan M untuk membuka mulutnya.",
-             {.size = 20});
+    addLabel(note, fill({48, 6}, {30, 0}), "Kamera tidak ditemukan\nTekan M: buka mulut", {.size = 24});
     note.hide();
     note_ = note;
 }

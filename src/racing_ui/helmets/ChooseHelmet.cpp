@@ -36,16 +36,17 @@ ChooseHelmet::ChooseHelmet() {
     caption_ = addLabel(*this, centered({0, 520}, {400, 76}), "", outlinedText(48).onOneLine());
     controls_ = addGroup("controls");
     addBackButton(*controls_, [] { UIScript::instance->leaveFor("MainMenu"); });
-    controls_->add<photo::Hint>("hint", centered({0, 400}, {520, 88}), "prop/face-with-open-mouth",
-                                "Buka mulutmu untuk membuka kaca helm!").show();
+    controls_
+        ->add<photo::Hint>("hint", centered({0, 400}, {520, 88}), "prop/face-with-open-mouth",
+                           "Buka mulutmu untuk membuka kaca helm!")
+        .show();
     addPhotoButtons();
 }
 
 void ChooseHelmet::addPhotoButtons() {
     auto& camera = add<ScreenShotManager>("ScreenShotManager", fill());
     camera.UIHideWhenCaptures = {controls_, view_->standInNote};
-    addIconButton(*controls_, "Jepret", centered({284, -214}, {120, 126}), "prop/camera-with-flash", palette::green,
-                  [&camera] { camera.TakingScreenShot(); });
+    camera.addShutter(*controls_, centered({284, -214}, {120, 126}));
     addIconButton(*controls_, "Galeri", centered({-300, -234}, {84, 90}), "prop/framed-picture", palette::blue,
                   [&camera] { camera.TrytoSave(); });
     addIconButton(*controls_, "Bagikan", centered({-300, -136}, {84, 90}), "prop/love-letter", palette::blue,
@@ -53,8 +54,9 @@ void ChooseHelmet::addPhotoButtons() {
 }
 
 void ChooseHelmet::start() {
-    Carousel::Menu& menu = Carousel::addMenu(*controls_, "Helmets", centered({0, -522}, {710, 200}),
-                                             {.itemSize = {140, 150}, .distanceBetweenMenus = 0.6f, .centreOffset = 0.6f});
+    Carousel::Menu& menu =
+        Carousel::addMenu(*controls_, "Helmets", centered({0, -512}, {710, 200}),
+                          {.itemSize = {140, 150}, .distanceBetweenMenus = 0.6f, .centreOffset = 0.6f});
     for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets")) {
         if (!isOpen(look)) continue;
         addSample(menu.addItem(look.name), look);

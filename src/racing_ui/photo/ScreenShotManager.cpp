@@ -37,6 +37,11 @@ ScreenShotManager::ScreenShotManager() {
     bannerGO->addCloseButton();
 }
 
+Button& ScreenShotManager::addShutter(Widget& parent, Layout place) {
+    return addIconButton(parent, "Jepret", place, "prop/camera-with-flash", palette::green,
+                         [this] { TakingScreenShot(); });
+}
+
 void ScreenShotManager::closePopup() const {
     PopUpSave->hide();
     PopUpShare->hide();

@@ -5,8 +5,7 @@
 
 namespace rz::racing {
 
-/// The racing world's photo button, in either orientation. Add it over a camera scene's pages, filling the screen,
-/// and let a button call `TakingScreenShot`.
+/// The racing world's photo button, in either orientation. Add it over a camera scene's pages, filling the screen.
 class ScreenShotManager : public Widget {
 public:
     ScreenShotManager();
@@ -14,6 +13,9 @@ public:
     /// What must not be in the photo.
     std::vector<Ref<Widget>> UIHideWhenCaptures;
     std::string urlHyperlink;
+
+    /// The button that takes the photo, named "Jepret".
+    Button& addShutter(Widget& parent, Layout place);
 
     /// Grabs the screen, shows the photo for a moment, saves it to the gallery and earns the photo badge.
     void TakingScreenShot() { run(takePhoto()); }

@@ -31,8 +31,7 @@ Label& WashResult::addFigure(const char* name, float x, const char* icon, const 
     Plate& well = addPlate(panel(), centered({x, -166}, {256, 120}), wellPlate());
     addPicture(well, at(Anchor::Left, {18, 0}, {72, 72}), icon);
     addLabel(well, at(Anchor::TopRight, {-16, -10}, {140, 36}), caption, inkText(26));
-    return well.add<Label>(name, at(Anchor::BottomRight, {-16, 10}, {140, 66}), "",
-                           inkText(54).colored(palette::blue));
+    return well.add<Label>(name, at(Anchor::BottomRight, {-16, 10}, {140, 66}), "", inkText(54).colored(palette::blue));
 }
 
 void WashResult::withholdNextTrack() const { nextBtn->hide(); }

@@ -1,0 +1,101 @@
+#include "castle/store/PrincessSaveManager.h"
+#include "device/camera/CameraDevice.h"
+#include "device/gallery/Gallery.h"
+#include "minigames/PetGameTest.h"
+#include "minigames/study/StudyGameController.h"
+#include "photo/SelfieBooth.h"
+#include "support/Album.h"
+#include "support/Portrait.h"
+
+namespace rz::photo {
+namespace {
+
+class SelfieTest : public minigames::PetGameTest<study::StudyGameController> {
+protected:
+    void openEditor() { play("scene PrincessChampionSelfie\ntap-when Jepret\nuntil-reachable Simpan\nwait 0.5"); }
+    static ZoomRotate& editor() { return *ZoomRotate::InstanceDragDropItem; }
+    static Sticker& sticker(int number) { return *editor().ListStickerdiDalam.at(number); }
+    static Image read(const Path& file) { return Image::decode(readFile(file).value()).value(); }
+};
+
+TEST_F(SelfieTest, FromAMinigameTheDecoratedPhotoReachesTheAlbumAndTheBadge) {
+    enterFromHall(3, "PintuBelajar", "PrincessMiniGameStudy");
+    skipTutorial();
+    game().inGameTimer = 1;
+    play(fmt::format("camera {}\nuntil Happiness\nwait 4\ntap-if Close\ntap-when Selfie\ntap-when \"Ayo Foto\"",
+                     portraitFile));
+    play("until-scene PrincessChampionSelfie\nuntil \"Pilih bingkai\"\nexpect-no \"Kamera tidak\"");
+    EXPECT_TRUE(world().scene().findBelow<FaceMask>()->faceMask->live());
+
+    play("tap Masak\ntap Jepret\nuntil \"Tarik stiker\"");
+    const Image plain = read(folders().cache / "shared img.png");
+    play("drag Stiker4 640,300\nwait 0.5\ntap 640,300\nuntil-reachable Hapus");
+    const Vec2 onPhoto = editor().toLocal(sticker(0).screenRect().center());
+    play("tap Simpan\nuntil tersimpan");
+    EXPECT_FALSE(cameraDevice().running());
+
+    // The strawberry is all that was added: no cross, no handle, no tray.
+    ASSERT_EQ(albumPhotos().size(), 1u);
+    const Image decorated = read(albumPhotos()[0]);
+    ASSERT_EQ(decorated.size, IVec2(screen().size()));
+    const Vec2 middle = screen().fromCanvas({onPhoto.x, -onPhoto.y});
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < plain.size.y; ++y)
+        for (int x = 0; x < plain.size.x; ++x)
+            if (std::abs(plain.at(x, y).g - decorated.at(x, y).g) > 40)
+                ++(glm::distance(Vec2(x, y), middle) < 62 ? changedInside : changedOutside);
+    EXPECT_GT(changedInside, 1000);
+    EXPECT_LT(changedOutside, 20);
+
+    play("until-scene PrincessMainHall 3\nwait 0.1");
+    EXPECT_EQ(record().JumlahFotoTersimpan, 1);
+    EXPECT_EQ(record().badge(CastleBadge::Photos).currentProgress, 1);
+}
+
+TEST_F(SelfieTest, AFailedSaveIsToldAndStillCountsUpToFifty) {
+    openEditor();
+    replaceFile(folders().pictures, "a file where the gallery should be");
+    record().JumlahFotoTersimpan = 50;
+    play("tap Simpan\nuntil \"gagal disimpan\"\nexpect-no tersimpan");
+    EXPECT_EQ(record().JumlahFotoTersimpan, 50);
+    EXPECT_TRUE(record().badge(CastleBadge::Photos).BadgeUnlocked);
+    play("until-scene PrincessMainHall 3");
+}
+
+TEST_F(SelfieTest, StickersArePlacedSelectedPinchedTurnedAndDeleted) {
+    openEditor();
+    play("drag Stiker0 Simpan\nwait 0.5");
+    EXPECT_TRUE(editor().ListStickerdiDalam.empty());
+    play("drag Stiker0 580,200\ntap GeserKanan\nwait 1.1\ndrag Stiker9 680,400\ntap 580,200\ntap 680,400");
+    EXPECT_FALSE(sticker(0).xButton->shown());
+    EXPECT_TRUE(sticker(1).xButton->shown());
+
+    const float& scale = sticker(1).node().localScale.x;
+    play("pinch 680,400 -100\nwait 0.5");
+    EXPECT_EQ(scale, 1);
+    play("pinch 680,400 100\nwait 0.5");
+    EXPECT_NEAR(scale, 1.2f, 0.01f);
+    play("pinch 680,400 900\nwait 2");
+    EXPECT_NEAR(scale, 2, 0.25f);
+
+    play("tap 580,200\ndrag 580,200 600,150\nwait 0.1");
+    EXPECT_NEAR(sticker(0).screenRect().center().x + screen().area().min.x, 600, 2);
+    EXPECT_NEAR(toEuler(sticker(0).picture->node().localRotation).z, 0, 0.01f);
+    play("drag Putar 845,105");
+    EXPECT_NEAR(toEuler(sticker(0).picture->node().localRotation).z, -20, 1);
+
+    play("tap Hapus");
+    ASSERT_EQ(editor().ListStickerdiDalam.size(), 1u);
+    play("drag 680,400 BinSampah");
+    EXPECT_TRUE(editor().ListStickerdiDalam.empty());
+}
+
+TEST_F(SelfieTest, TwoPhotosOfOneSecondAreBothKept) {
+    play("wait 0.1");
+    for (const char* bytes : {"first", "second", "third"}) ASSERT_TRUE(saveToGallery(album, "1.png", bytes));
+    EXPECT_EQ(albumPhotos().size(), 3u);
+    EXPECT_EQ(readFile(folders().pictures / album / "1.png"), "first");
+}
+
+}  // namespace
+}  // namespace rz::photo

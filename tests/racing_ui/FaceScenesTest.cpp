@@ -1,0 +1,131 @@
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "racing/store/SavedScripts.h"
+#include "racing_ui/helmets/Helmet.h"
+#include "racing_ui/photo/ScreenShotManager.h"
+#include "racing_ui/wash/WIpeFace.h"
+#include "support/Album.h"
+#include "support/PlayTest.h"
+
+namespace rz::racing {
+namespace {
+
+class FaceScenesTest : public PlayTest {
+protected:
+    static WIpeFace& wash() { return *WIpeFace::instance; }
+    static Widget& widget(const char* name) { return world().scene().find(name)->get<Widget>(); }
+
+    void scrub(const char* target, int strokes) {
+        const Vec2 middle = widget(target).screenRect().center() + screen().area().min;
+        player().press(middle);
+        for (int i = 0; i < strokes; i += 10) player().move(middle + Vec2(i % 20 == 0 ? 20 : -20, 0), 10. / 60);
+        player().release();
+    }
+
+    /// Plays whichever tool comes up, and returns it.
+    int playTurn() {
+        const int done = wash().gamefinish;
+        play("tap-when Mulai\nwait 1.6");
+        const int tool = wash().stageLevel;
+        if (tool == Washroom::Smell) {
+            play("expect \"tap tap pada botol cologne\"\ntap Alat\ntap Alat\nwait 1.1");
+        } else if (tool == Washroom::Teeth) {
+            scrub("teeth", 20);
+            EXPECT_EQ(wash().totalWashed, 0) << "the mouth is closed";
+            play("expect \"Buka mulutmu\"\nkey-down M\nwait 0.3\nexpect-no \"Buka mulutmu\"");
+            scrub("teeth", 120);
+            play("key-up M");
+        } else {
+            scrub(tool == Washroom::Face ? "hair" : "face", 20);
+            EXPECT_EQ(wash().totalWashed, 0) << "that is not this turn's dirt";
+            scrub(tool == Washroom::Face ? "face" : "hair", 120);
+        }
+        EXPECT_EQ(wash().gamefinish, done + 1);
+        return tool;
+    }
+};
+
+TEST_F(FaceScenesTest, FromAResultThroughWashAndSelfieToTheNextTrack) {
+    play("include enter_race.play\ndrive\ntap-if Nanti\ntap-when \"Cuci Muka\"\nuntil-scene AfterRace");
+    ASSERT_TRUE(SavedScripts::isQualified);
+    const StatusCar before = *SavedScripts::chosenCar();
+    playTurn();
+    playTurn();
+    play("until \"Bersih dan Wangi!\"\nuntil \"Score berhasil\"");
+    EXPECT_EQ(store().totalScore, 70);
+    if (SavedScripts::chosenCar()->level == before.level) EXPECT_EQ(SavedScripts::chosenCar()->exp, before.exp + 20);
+
+    play("tap-when Lanjut\ntap-when \"Ayo Foto\"\nuntil-scene \"Champion Selfie\"\ntap-when Jepret");
+    play("until-reachable Simpan\nwait 0.5\ndrag Stiker0 600,300\ntap Simpan\nuntil tersimpan\nuntil-scene dinoTrack1");
+    EXPECT_EQ(albumPhotos().size(), 1u);
+    EXPECT_EQ(store().badgesList[0].badgeProgress, 0);
+}
+
+TEST_F(FaceScenesTest, EveryToolCanBePlayedAndNoneTwiceRunning) {
+    std::array<bool, 4> played{};
+    for (int visit = 0; visit < 12 && std::ranges::count(played, false) > 0; ++visit) {
+        play("scene AfterRace");
+        const int first = playTurn(), second = playTurn();
+        EXPECT_NE(first, second);
+        played[first] = played[second] = true;
+    }
+    EXPECT_EQ(std::ranges::count(played, false), 0);
+}
+
+TEST_F(FaceScenesTest, TimeOutsScoreTheTurnsThatWereCompleted) {
+    const struct {
+        int turns, stage;
+        bool qualified;
+        int score;
+        bool goesOn;
+    } cases[]{{0, 3, false, 0, false}, {1, 13, true, 50, true}, {1, 14, true, 50, false}};
+    for (const auto& expected : cases) {
+        play("scene AfterRace");
+        SavedScripts::isQualified = expected.qualified;
+        prefs().setInt("currentStage", expected.stage);
+        if (expected.turns > 0) playTurn();
+        play("tap-when Mulai\nwait 29.5\nexpect-no \"Waktu Habis\"\nuntil \"Waktu Habis\" 1");
+        // Leaving before the score is counted would lose it.
+        play("tap-if Menu\nwait 3.5\nuntil-scene AfterRace 0.1");
+        EXPECT_EQ(store().totalScore, expected.score);
+        play(expected.goesOn ? "expect Lanjut" : "expect-no Lanjut");
+    }
+}
+
+TEST_F(FaceScenesTest, TheSimpleWashCleansTheFaceAndThenTheHair) {
+    play("scene SimpleWash\ntap-when Mulai");
+    scrub("face", 230);
+    play("expect rambutmu");
+    scrub("hair", 230);
+    play("expect \"Sudah bersih!\"");
+}
+
+TEST_F(FaceScenesTest, ErasOpenHelmetsWhoseVisorFollowsTheMouth) {
+    play("scene CharacterCreation\nwait 0.5\nexpect \"Si Rex\"");
+    EXPECT_FALSE(world().scene().find("NowRacer"));
+    store().presentIsUnlock = true;
+    store().saveData();
+    play("scene CharacterCreation\nwait 0.5\ntap MoveRight\nwait 1\ntap MoveRight\nuntil \"Nomor Satu\"");
+    EXPECT_FALSE(world().scene().find("FutureAstro"));
+
+    const auto& helmet = widget("helmNowRacer").node().get<Helmet>();
+    EXPECT_TRUE(helmet.live() && !helmet.buka && !widget("helmDinoRex").live());
+    play("tap BukaMulut\nwait 0.3");
+    EXPECT_TRUE(helmet.buka);
+}
+
+TEST_F(FaceScenesTest, ThePhotoButtonFillsTheAlbumAndEarnsTheBadgeOnce) {
+    for (const char* scene : {"CarScan", "CharacterCreation"})
+        play(
+            fmt::format("scene {}\ntap-when Jepret\nuntil tersimpan\nuntil-no tersimpan\nuntil-reachable Back", scene));
+    EXPECT_EQ(albumPhotos().size(), 2u);
+    EXPECT_EQ(store().badgesList[0].badgeProgress, 1);
+
+    auto& camera = *world().scene().findBelow<ScreenShotManager>();
+    camera.run(camera.GetBanner());
+    play("until \"Lomba Foto\"");
+    EXPECT_TRUE(camera.urlHyperlink.ends_with("/event/"));
+}
+
+}  // namespace
+}  // namespace rz::racing
