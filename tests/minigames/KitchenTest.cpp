@@ -1,3 +1,5 @@
+#include <map>
+
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"

@@ -31,7 +31,7 @@ void StepCard::explain(const ListMenu& recipe, Step step) {
         if (!recipe.mixed.empty()) addUtensil(recipe.mixedIn, recipe.mixed.front().shownPicture());
         textTutorial->setText(recipe.preparationText);
     } else if (step == Step::Cooking) {
-        addUtensil(recipe.cookedIn, "prop/left-right-arrow");
+        addUtensil(recipe.cookedIn, "castle/kitchen/spoon");
         addScene({"castle/kitchen/mortar"}, "");
         textTutorial->setText(cookbook().cookingText);
     } else {
