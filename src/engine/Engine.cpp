@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/core/Text.h"
 
 namespace rz {
@@ -10,6 +12,13 @@ int choiceOf(std::string_view setting, const std::vector<std::string>& choices) 
     const auto found = std::ranges::find(choices, settings().text(setting));
     if (found == choices.end()) fail("In settings.ini, \"{}\" must be one of: {}.", setting, join(choices, ", "));
     return int(found - choices.begin());
+}
+
+/// A software renderer frees and takes back megabytes every frame, and handing them to the system each time triples
+/// the cost of a busy frame. What is larger than that, such as a download, goes back at once.
+void tuneAllocator() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
 }
 
 IVec2 windowSizeSetting() {
@@ -28,6 +37,7 @@ Engine::Engine(const EngineOptions& options)
       graphics_(application_.window, [this](Painter& painter) { interface_.draw(painter); }),
       audio_(options.audio),
       microphone_(options.audio.devices) {
+    tuneAllocator();
     log::setLevel(log::Level(choiceOf("log.level", {"debug", "info", "warning", "error"})));
     graphics_.smoothing =
         std::array<std::optional<bool>, 3>{{{}, true, false}}[choiceOf("window.smoothing", {"auto", "on", "off"})];

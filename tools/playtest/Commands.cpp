@@ -150,6 +150,7 @@ const Command commands[]{
     {"monkey SECONDS", [](const Call& c) { monkey(c.player, c.number(0)); }},
     {"screen", [](const Call&) { fmt::print("{}", describeScreen()); }},
     {"shot FILE", shot},
+    {"measure-load SCENE", [](const Call& c) { fmt::print("{}", measureLoad(c.player, c.text(0))); }},
     {"measure SECONDS", [](const Call& c) { fmt::print("{}", measure(c.player, c.number(0))); }},
 };
 

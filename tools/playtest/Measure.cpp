@@ -39,4 +39,16 @@ std::string measure(Player& player, double seconds) {
                        usage.ru_maxrss / 1024);
 }
 
+std::string measureLoad(Player& player, std::string_view scene) {
+    constexpr int framesToSettle = 10;
+    graphics().present();
+    player.game.jumpTo(scene);
+    double longest = 0;
+    for (int frame = 0; frame < framesToSettle; ++frame) {
+        player.game.engine.settle();
+        longest = std::max(longest, millisecondsOf([&] { player.frame([] { graphics().present(); }); }));
+    }
+    return fmt::format("load: {:.0f} ms\n", longest);
+}
+
 }  // namespace rz::playtest

@@ -7,4 +7,7 @@ namespace rz::playtest {
 /// Draws every frame for that much game time, and reports frame times and peak memory.
 std::string measure(Player& player, double seconds);
 
+/// Reports how long the longest frame takes, drawing included, while that scene is opened.
+std::string measureLoad(Player& player, std::string_view scene);
+
 }  // namespace rz::playtest

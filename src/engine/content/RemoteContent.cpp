@@ -57,7 +57,8 @@ Task<bool> RemoteContent::download(std::string label, std::function<void(float)>
         co_return false;
     }
 
-    const bool stored = co_await background().run([bytes = reply.get().text, pack, file = fileOf(pack)] {
+    const bool stored = co_await background().run([reply, pack, file = fileOf(pack)] {
+        const Bytes& bytes = reply.get().text;  // resolved, so nothing writes to it any more
         if (sha256(bytes) == pack.sha256) return replaceFile(file, bytes);
         log::warning("The download of {} is damaged", pack.file);
         return false;

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <malloc.h>
 
 #include "engine/core/Text.h"
 #include "engine/render/Screen.h"
@@ -48,10 +47,6 @@ void Window::ensureContext() {
 }
 
 void Window::createContext(const std::string& title, unsigned flags) {
-    // A software renderer frees and takes back megabytes every frame; handing them to the system each time
-    // triples the cost of a busy frame.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/animation/Rig.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Shader.h"
@@ -124,6 +125,16 @@ void setUniforms(const ToonShader& shader, const View& view, std::span<const Mat
     Shader::set(shader.toEye, -view.forward);
 }
 
+/// A software renderer transforms vertices on this thread and fills pixels on others, which begin only when work is
+/// handed over. Handing it over in portions lets both go on at once.
+void keepRasterisersBusy(std::size_t trianglesDrawn) {
+    constexpr std::size_t portion = 12000;
+    static std::size_t gathered = 0;
+    if (!application().window.softwareRendered() || (gathered += trianglesDrawn) < portion) return;
+    gathered = 0;
+    glFlush();
+}
+
 void describeVertices() {
     const auto attribute = [](GLuint index, GLint size, GLenum type, bool normalized, std::size_t offset) {
         glEnableVertexAttribArray(index);
@@ -178,6 +189,7 @@ void GpuMesh::draw(const View& view, std::span<const Mat4> joints, const MeshSty
         setUniforms(shaderFor(joints.size() > 1, bool(section.texture), style.plain), view, joints, style);
         if (section.texture) section.texture->bind(Picture::Wrap::Repeat);
         section.draw(style.tint.a < 1);
+        keepRasterisersBusy(section.count / 3);
     }
 }
 
