@@ -1,5 +1,6 @@
 #include "racing_ui/kit/menu/MainMenuManageChooses.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "racing/championship/championshipM.h"
 #include "racing_ui/UIScript.h"
@@ -22,6 +23,7 @@ KitHome::KitHome(KitMenu& menu) {
     addBackButton(*this, [] {
         // For as long as it exists, races count as the kit's and earn nothing.
         if (championshipM::instance) championshipM::instance->node().destroy();
+        audio().listenerVolume = 1;  // only the kit has a control for it
         UIScript::instance->leaveFor("MainMenu");
     });
     sway(addPicture(*this, centered({0, 254}, {570, 190}), "racing/kit/logo"), {.bob = 3});
