@@ -146,6 +146,7 @@ const Command commands[]{
 
     {"drive [SECONDS]",
      [](const Call& c) { c.line.words.size() > 1 ? drive(c.player, c.number(0)) : driveToResult(c.player); }},
+    {"drive-to-podium", [](const Call& c) { driveToPodium(c.player); }},
     {"drive-to-pit", [](const Call& c) { driveToPit(c.player); }},
     {"monkey SECONDS", [](const Call& c) { monkey(c.player, c.number(0)); }},
     {"screen", [](const Call&) { fmt::print("{}", describeScreen()); }},

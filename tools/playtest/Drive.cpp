@@ -4,6 +4,7 @@
 #include "playtest/Sight.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/PauseManager.h"
+#include "racing/store/SavedScripts.h"
 
 namespace rz::playtest {
 namespace {
@@ -36,6 +37,20 @@ void drive(Player& player, double seconds) { driveUntil(player, false, seconds, 
 
 void driveToResult(Player& player) {
     if (!driveUntil(player, false, longestRace, resultShown)) fail("the race did not end");
+}
+
+void driveToPodium(Player& player) {
+    constexpr int tries = 4;
+    constexpr double patience = 10;
+    for (int attempt = 1; driveToResult(player), !SavedScripts::isQualified; ++attempt) {
+        if (attempt == tries) fail("the car came last {} times", tries);
+        if (const auto later = locate("Nanti").point) player.tap(*later);
+        for (const char* button : {"Ulangi", "Mulai", "Setuju"}) {
+            if (!player.waitUntil([&] { return locate(button).point.has_value(); }, patience))
+                fail("no \"{}\" to tap", button);
+            player.tap(*locate(button).point);
+        }
+    }
 }
 
 void driveToPit(Player& player) {

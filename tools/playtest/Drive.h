@@ -9,5 +9,7 @@ void drive(Player& player, double seconds);
 /// The same with no time given. These two throw when the car does not get there.
 void driveToResult(Player& player);
 void driveToPit(Player& player);
+/// Drives to the result, and after a fourth place tries the track again, a few times at most.
+void driveToPodium(Player& player);
 
 }  // namespace rz::playtest
