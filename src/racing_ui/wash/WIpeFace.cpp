@@ -40,7 +40,7 @@ WIpeFace::WIpeFace() : tools_(loadTable<std::vector<WashTool>>("racing/wash/tool
 void WIpeFace::addGuides() {
     for (const Target target : {Face, Hair, Teeth}) {
         const bool brushes = target == Teeth;
-        tangan[target] = sway(addPicture(*objekYangDicuci[target], centered({0, -40}, {130, 130}),
+        tangan[target] = sway(addPicture(*objekYangDicuci[target], centered({0, brushes ? -84 : -40}, {130, 130}),
                                          brushes ? "prop/backhand-index-pointing-up" : "prop/raised-back-of-hand"),
                               {.drift = brushes ? 50.f : 100.f, .rock = 8, .period = 0.6f});
         tangan[target]->hide();
@@ -69,6 +69,7 @@ void WIpeFace::addTools() {
 void WIpeFace::addSelfieOffer() {
     popupChampionSelfie = addNotice(*this, "popupChampionSelfie", "Selfie Juara", "prop/trophy",
                                     "Kamu juaranya! Ayo berfoto dulu sebelum balapan berikutnya.");
+    popupChampionSelfie->panel().layout.size.x = 640;  // so that its cross fits an upright screen
     popupChampionSelfie->addChoice({"Lewati", "ui/icon/next", palette::blue},
                                    [] { UIScript::instance->leaveFor("StartGame"); });
     popupChampionSelfie->addChoice({"Ayo Foto", "prop/camera"},
@@ -167,7 +168,8 @@ void WIpeFace::completeTurn() {
     timerUI->parent()->hide();
     infoProduk[stageLevel]->masuk();
     peralatanMandi[stageLevel]->hide();
-    ++gamefinish;
+    // Leaving between the last turn and the result would lose the score.
+    backBtn->show(++gamefinish < turns);
     run(finish());
 }
 

@@ -60,7 +60,7 @@ Washroom::Washroom() {
     particleBubble->emitting = false;
     startBtn = sway(addButton(*this, centered({0, -548}, {330, 112}), {"Mulai", "prop/soap"}, {}),
                     {.pulse = 0.03f, .period = 1.2f});
-    addBackButton(*this, [] { UIScript::instance->leaveFor("MainMenu"); });
+    backBtn = addBackButton(*this, [] { UIScript::instance->leaveFor("MainMenu"); });
 }
 
 void Washroom::addGrime() {

@@ -39,7 +39,7 @@ protected:
     Ref<ParticleView> particleBubble;
     Ref<Label> washTittle;
     Ref<Bar> washSlider;
-    Ref<Button> startBtn;
+    Ref<Button> startBtn, backBtn;
 
     /// Whether the held finger is on it. The foam then goes there.
     bool foamsOn(const Grime& grime);
