@@ -1,5 +1,6 @@
 #include "shell/account/AccountRecord.h"
 
+#include "engine/storage/Folders.h"
 #include "engine/storage/Prefs.h"
 #include "records/SaveFiles.h"
 #include "records/replies/Replies.h"
@@ -10,6 +11,8 @@ namespace rz::account {
 namespace {
 
 constexpr std::string_view skipGoogleKey = "skipGoogle";
+/// The parent name of the family whose progress the worlds' files hold; empty for a guest.
+constexpr std::string_view savesOwnerKey = "savesOwner";
 
 /// False when it stays unknown what the backend holds.
 template <class WorldRecord>
@@ -23,6 +26,27 @@ bool adoptServerSave(const backend::Reply& reply) {
     if (auto record = tryFromJson<WorldRecord>(save->data.user_data))
         GooglePlayManager::Instance->adoptServerCopy(std::move(*record));
     return true;
+}
+
+bool savesAreAnothers() {
+    const std::string& parent = loginState().account().parent_uname;
+    return prefs().getText(savesOwnerKey, parent) != parent;
+}
+
+/// A store prefers its file to every other copy, and would send it to the cloud and the backend in their place.
+bool makeWayForAccount(std::string_view fileName) {
+    const Path file = folders().data / fileName;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) std::filesystem::rename(file, file.string() + ".previous", error);
+    if (error) log::error("{} could not be set aside: {}", file.string(), error.message());
+    return !error;
+}
+
+/// Where the account has no progress in a world yet, it takes over what was played on this device.
+bool preferAccountCopies() {
+    const UserSaveData& copies = GooglePlayManager::Instance->userDetailInformation;
+    return (!copies.lumora_data->newSaveGames || makeWayForAccount(castleFileName)) &&
+           (!copies.vrumbo_data.newSaveGame || makeWayForAccount(racingFileName));
 }
 
 }  // namespace
@@ -57,14 +81,21 @@ std::optional<backend::Identity> identity() {
     return backend::Identity{player.gids, player.UserToken};
 }
 
+void claimSaves() {
+    // What a guest plays on top of an account's files stays that account's.
+    if (loginState().sign || !prefs().has(savesOwnerKey))
+        prefs().setText(savesOwnerKey, loginState().account().parent_uname);
+}
+
 Task<bool> fetchSaves() {
     const auto castle = backend::castleSaveDownload().send(), racing = backend::racingSaveDownload().send();
     const bool signedIn = GooglePlayManager::Instance->loginStatus == "berhasil";
     if (signedIn && co_await GooglePlayManager::Instance->load() == CloudLoad::Failed) co_return false;
 
-    const bool castleSafe = adoptServerSave<LumoraCastlePlayerData>(co_await castle) || loadCastleFile();
-    const bool racingSafe = adoptServerSave<VrumboPlayerData>(co_await racing) || loadRacingFile();
-    co_return castleSafe&& racingSafe;
+    const bool castleKnown = adoptServerSave<LumoraCastlePlayerData>(co_await castle);
+    const bool racingKnown = adoptServerSave<VrumboPlayerData>(co_await racing);
+    if (savesAreAnothers()) co_return (castleKnown && racingKnown && preferAccountCopies());
+    co_return (castleKnown || loadCastleFile()) && (racingKnown || loadRacingFile());
 }
 
 }  // namespace rz::account

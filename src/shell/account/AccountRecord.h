@@ -18,8 +18,11 @@ bool storedSkipGoogle();
 /// The player at the cloud game service, unless the family plays without it.
 std::optional<backend::Identity> identity();
 
+/// Remembers that the worlds' files on this device are those of whoever has just come in.
+void claimSaves();
 /// Brings in the cloud's and the backend's copies of both worlds. False when one could not be read that might hold
 /// progress which this device lacks: a world opened then would save its defaults over it.
+/// Files that a guest or another family left give way to the account's own copies.
 Task<bool> fetchSaves();
 
 }  // namespace rz::account

@@ -88,6 +88,7 @@ Routine RegisterManager::RegisterLoadData() {
 }
 
 void RegisterManager::initializeGameSetting() {
+    account::claimSaves();
     if (prefs().getInt("register") == 0) {
         prefs().setInt("register", 1);
         MobileNotif::instance->CancelNotification();

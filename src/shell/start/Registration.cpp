@@ -59,9 +59,11 @@ void RegisterManager::RegisterChild() {
     warning.setText("");
     isRegister_ = true;
 
+    // A cloud copy that could not be read may hold this very family, whose saves registering would start afresh.
+    const GooglePlayManager& cloud = *GooglePlayManager::Instance;
     if (DebugMode())
         startWithoutAccount();
-    else if (pilihUlangProvinsi_ || GooglePlayManager::Instance->loginStatus == "berhasil")
+    else if (pilihUlangProvinsi_ || (cloud.loginStatus == "berhasil" && cloud.canSave()))
         run(RegisterDatabase());
     else
         screen_->pilihanGoogle->show();
