@@ -31,9 +31,9 @@ Widget& addBadgePicture(Widget& parent, Layout place, int badge) {
     return picture;
 }
 
-BadgeItem::BadgeItem(int badge, std::function<void()> onClaim) : Plate(cardPlate(white)) {
+BadgeItem::BadgeItem(int badge, std::function<void()> onClaim) 
+    : Plate(cardPlate(mix(lookOf(badge).ribbon, white, 0.84f))) {
     constexpr float textLeft = 140, textWidth = 274;
-    style.border = theme().well;
     const Layout left = at(Anchor::Left, {10, 2}, {128, 128});
     medal_ = addBadgePicture(*this, left, badge);
     addEmblem(addGroup("emblem", left), badge);  // in colour even while the medal is grey, to show what it is for
@@ -59,9 +59,11 @@ void BadgeItem::display(const PrincessBadgeInfo& badge) {
     progress_->setText("{} / {}", progress, badge.MaxProgress);
     bar_->value = float(progress) / float(std::max(badge.MaxProgress, 1));
     medal_->grey = !claimed;
-    style.border = claimed ? palette::gold : theme().well;
+    style.border = claimed ? palette::gold : badge.BadgeUnlocked ? palette::green : white;
     claim->setLocked(!badge.BadgeUnlocked);
-    claim->opacity = badge.BadgeUnlocked ? 1 : 0.55f;
+    // Until there is something to take, the button says what there will be.
+    claim->label->setText(badge.BadgeUnlocked ? "Ambil" : withThousands(badge.badgeReward));
+    claim->opacity = badge.BadgeUnlocked ? 1 : 0.7f;
     claim->show(!claimed);
     tick_->show(claimed);
 }

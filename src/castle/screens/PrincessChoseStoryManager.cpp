@@ -14,6 +14,8 @@ namespace {
 constexpr int storyCount = 8, columns = 4;
 constexpr Vec2 cardSize{276, 232}, cardPitch{298, 252};
 constexpr float coverSeconds = 0.8f, uncoverSeconds = 0.9f, musicUnderStory = 0.4f;
+/// A story on its own has no next one waiting, and leaves the parent time to read every line.
+constexpr float readAloudPace = 0.7f;
 
 Vec2 placeOf(int story) { return Vec2(story % columns - 1.5f, 0.5f - float(story / columns)) * cardPitch; }
 /// Stories open in pairs: the second pair with three pets, the third with five, the last with seven.
@@ -98,14 +100,14 @@ void PrincessChoseStoryManager::play(Routine mode) {
 }
 
 Routine PrincessChoseStoryManager::OpenStory() {
-    co_await behindCurtains([this] { showStory(selected_); });
+    co_await behindCurtains([this] { showStory(selected_, readAloudPace); });
 }
 
 Routine PrincessChoseStoryManager::playyAllStory() {
     for (int story = 0; story < unlockedStories_; ++story) {
         const bool last = story == unlockedStories_ - 1;
         co_await behindCurtains([&] {
-            showStory(story);
+            showStory(story, 1);
             session_->button->label->setText("Kembali");
             session_->button->show(last);
         });
@@ -128,10 +130,12 @@ Routine PrincessChoseStoryManager::behindCurtains(std::function<void()> change) 
     if (session_) session_->begin();
 }
 
-void PrincessChoseStoryManager::showStory(int story) {
+void PrincessChoseStoryManager::showStory(int story, float pace) {
     ChoseStory_->hide();
     stage_->node().destroyChildren();
-    session_ = stage_->add<StorySession>("StorySession", fill(), stories_[story]);
+    Story told = stories_[story];
+    told.seconds /= pace;
+    session_ = stage_->add<StorySession>("StorySession", fill(), std::move(told));
     session_->button->onClick = [this] { BacktoChoseStory(); };
     hushHallMusic(true);
     if (!storyMusic_->isPlaying()) storyMusic_->play();

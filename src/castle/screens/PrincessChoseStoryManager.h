@@ -28,7 +28,7 @@ private:
     void BacktoChoseStory();
     /// Makes a change behind the curtains, and returns when they have opened again and a new story has begun.
     Routine behindCurtains(std::function<void()> change);
-    void showStory(int story);
+    void showStory(int story, float pace);
     void showChooser();
 
     std::vector<Story> stories_;

@@ -43,7 +43,6 @@ Routine LeaderboardPage::fetch() {
     for (const JsonLeaderBoard::Row& row : leaderboard->data.leaderboard)
         rows.push_back({int(rows.size()) + 1, row.parent_uname, row.userName, row.Score});
     board_->showRows(rows);
-    board_->ownStrip->show();
     yourrank->setText("YOUR RANK : {}", leaderboard->data.self_ranks.RankingPlayer);
     yourscore->setText("YOUR SCORE : {}", leaderboard->data.self_ranks.ScorePlayer);
 }

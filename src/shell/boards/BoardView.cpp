@@ -40,13 +40,13 @@ void BoardView::showNotice(PictureRef picture, std::string text) {
     list_->content().node().destroyChildren();
     list_->scrollToStart();
     noticePicture_->picture = std::move(picture);
-    ownStrip->show(text.empty());
+    ownStrip->hide();
     noticeText_->setText(std::move(text));
 }
 
 void BoardView::showRows(const std::vector<Row>& rows) {
-    if (rows.empty()) return showNobody();
-    showNotice({}, "");
+    rows.empty() ? showNobody() : showNotice({}, "");
+    ownStrip->show();
     for (int i = 0; i < std::min(int(rows.size()), rowsShown); ++i) addRow(rows[i]);
 }
 

@@ -28,7 +28,7 @@ void LadderPopup::addDay(int day, int daysAhead, std::string caption, int points
     const char* cover = day == DailyLadder::days - 1 ? "prop/trophy" : "prop/wrapped-gift";
     card.icon = addPicture(card, centered({0, 6}, Vec2(past ? 64 : 88)),
                            past      ? "ui/icon/check"
-                           : isToday ? "prop/coin"
+                           : isToday ? "prop/glowing-star"
                                      : cover);
     addLabel(card, band(Anchor::Bottom, 18, 44), std::to_string(points), outlinedText(34));
     if (!isToday) return;
