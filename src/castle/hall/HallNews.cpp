@@ -1,12 +1,12 @@
 #include "castle/hall/HallNews.h"
 
 #include "castle/CastleVisit.h"
-#include "castle/online/BannerPopup.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "shell/account/LoginState.h"
 #include "shell/backend/Addresses.h"
 #include "shell/backend/Commands.h"
 #include "shell/backend/Fetch.h"
+#include "widgets/BannerPopup.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 

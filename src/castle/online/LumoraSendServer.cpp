@@ -1,18 +1,12 @@
 #include "castle/online/LumoraSendServer.h"
 
 #include "shell/backend/Commands.h"
+#include "shell/backend/QuietScore.h"
 
 namespace rz::castle {
 
 Routine LumoraSendServer::postScore(int area, int score) {
-    const backend::Reply reply = co_await backend::castleScore(area, score).probeAndSend();
-    if (!reply.sent()) co_return;
-    if (reply.networkError())
-        log::warning("ERROR LOGIN");
-    else if (reply.says("Successfully saved score"))
-        log::info("Score Success Push");
-    else
-        log::warning("Gagal push score");
+    logScoreReply(co_await backend::castleScore(area, score).probeAndSend());
 }
 
 Routine LumoraSendServer::postBadge(int badge) {

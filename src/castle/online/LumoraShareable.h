@@ -1,6 +1,6 @@
 #pragma once
 
-#include "castle/online/BannerPopup.h"
+#include "widgets/BannerPopup.h"
 
 namespace rz::castle {
 

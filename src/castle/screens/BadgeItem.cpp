@@ -31,7 +31,7 @@ Widget& addBadgePicture(Widget& parent, Layout place, int badge) {
     return picture;
 }
 
-BadgeItem::BadgeItem(int badge, std::function<void()> onClaim) 
+BadgeItem::BadgeItem(int badge, std::function<void()> onClaim)
     : Plate(cardPlate(mix(lookOf(badge).ribbon, white, 0.84f))) {
     constexpr float textLeft = 140, textWidth = 274;
     const Layout left = at(Anchor::Left, {10, 2}, {128, 128});

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "castle/online/BannerPopup.h"
 #include "shell/boards/BoardView.h"
+#include "widgets/BannerPopup.h"
 
 namespace rz::castle {
 

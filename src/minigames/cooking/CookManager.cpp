@@ -6,9 +6,9 @@
 #include "minigames/cooking/Plating.h"
 #include "minigames/frame/Feedback.h"
 #include "minigames/frame/MinigameArea.h"
-#include "minigames/frame/QuietScore.h"
 #include "shell/audio/SceneMusic.h"
 #include "shell/backend/Commands.h"
+#include "shell/backend/QuietScore.h"
 #include "shell/behaviours/TouchEffectManager.h"
 
 namespace rz::cooking {

@@ -8,12 +8,12 @@
 #include "engine/storage/Settings.h"
 #include "minigames/frame/Feedback.h"
 #include "minigames/frame/MinigameArea.h"
-#include "minigames/frame/QuietScore.h"
 #include "minigames/frame/TutorialBook.h"
 #include "records/replies/Replies.h"
 #include "shell/audio/SceneMusic.h"
 #include "shell/audio/_AudioManager.h"
 #include "shell/backend/Commands.h"
+#include "shell/backend/QuietScore.h"
 #include "shell/behaviours/TouchEffectManager.h"
 #include "shell/clock/TimeManager.h"
 

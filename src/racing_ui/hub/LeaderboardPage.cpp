@@ -6,7 +6,7 @@
 #include "racing_ui/hub/Showroom.h"
 #include "shell/backend/Addresses.h"
 #include "shell/backend/Fetch.h"
-#include "widgets/Popup.h"
+#include "widgets/BannerPopup.h"
 #include "widgets/Sway.h"
 
 namespace rz::racing {
@@ -51,9 +51,8 @@ Routine LeaderboardPage::BannerHadiah() {
     oncePerRun.bannerHadiahMuncul = true;
     const PictureRef picture = co_await backend::fetchPicture(address::banner("hadiahqv.png"));
     if (!picture) co_return;
-    Popup& banner = addPopup(*this, "bannerHadiahGO", "", {1008, 596});
-    addPicture(banner.panel(), fill({24, 24}, {0, 4}), picture);
-    banner.addCloseButton();
+    auto& banner = add<BannerPopup>("bannerHadiahGO", fill());
+    banner.setPicture(picture);
     banner.show();
 }
 

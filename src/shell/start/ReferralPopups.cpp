@@ -32,9 +32,7 @@ ReferralPopups::ReferralPopups() {
     popupReferralList_ = addNotice(*this, "NewlyJoined", "Teman Baru", "prop/party-popper", "");
     popupReferralList_->addChoice({"Hore!", "ui/icon/check"}).answersBack = true;
 
-    banner_ = addPopup(*this, "ReferralBanner", "", {1010, 598});
-    bannerImage_ = addPicture(banner_->panel(), centered({0, 4}, {960, 540}), {});
-    banner_->addCloseButton();
+    banner_ = add<BannerPopup>("ReferralBanner", fill());
 }
 
 void ReferralPopups::addStatus() {
@@ -85,7 +83,7 @@ void ReferralPopups::showNewlyJoined(const std::vector<std::string>& names) {
 }
 
 void ReferralPopups::showBanner(PictureRef picture) {
-    bannerImage_->picture = std::move(picture);
+    banner_->setPicture(std::move(picture));
     banner_->show();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/replies/JsonRespon.h"
-#include "widgets/Popup.h"
+#include "widgets/BannerPopup.h"
 
 namespace rz {
 
@@ -21,10 +21,10 @@ private:
     void addStatus();
     void addTerms();
 
-    Ref<Popup> popupListDownlineGO_, tncRef_, banner_;
+    Ref<Popup> popupListDownlineGO_, tncRef_;
     Ref<Notice> popupreferralDownline_, popupReferralList_;
     Ref<Label> jumlahRefLbl_, jmlhMenyelesaikanLbl_;
-    Ref<PictureBox> bannerImage_;
+    Ref<BannerPopup> banner_;
 };
 
 }  // namespace rz

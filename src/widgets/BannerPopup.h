@@ -2,7 +2,7 @@
 
 #include "widgets/Popup.h"
 
-namespace rz::castle {
+namespace rz {
 
 /// A downloaded picture in a frame, with a cross to close it.
 class BannerPopup : public Popup {
@@ -16,4 +16,4 @@ private:
     Ref<PictureBox> picture_;
 };
 
-}  // namespace rz::castle
+}  // namespace rz

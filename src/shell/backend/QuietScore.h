@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "shell/backend/Request.h"
 
-namespace rz::minigames {
+namespace rz::backend {
 
-/// The farm and the kitchen post their score as they are left, so how it went is only logged.
-inline void logScoreReply(const backend::Reply& reply) {
+/// For a castle score that the player does not wait for: how it went is only logged.
+inline void logScoreReply(const Reply& reply) {
     if (!reply.sent()) return;
     if (reply.networkError())
         log::warning("ERROR LOGIN");
@@ -16,4 +16,4 @@ inline void logScoreReply(const backend::Reply& reply) {
         log::warning("Gagal push score");
 }
 
-}  // namespace rz::minigames
+}  // namespace rz::backend

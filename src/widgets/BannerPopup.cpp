@@ -1,8 +1,8 @@
-#include "castle/online/BannerPopup.h"
+#include "widgets/BannerPopup.h"
 
 #include "widgets/Basics.h"
 
-namespace rz::castle {
+namespace rz {
 namespace {
 
 constexpr Vec2 largestPicture{960, 540}, frame{22, 24};
@@ -19,4 +19,4 @@ void BannerPopup::setPicture(PictureRef picture, float scale) {
     picture_->picture = std::move(picture);
 }
 
-}  // namespace rz::castle
+}  // namespace rz
