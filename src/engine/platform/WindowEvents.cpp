@@ -28,9 +28,10 @@ void Window::pumpEvents() {
 }
 
 Vec2 Window::fromMouse(int x, int y) const {
-    IVec2 size;
+    IVec2 size, pixels;
     SDL_GetWindowSize(window_, &size.x, &size.y);
-    return Vec2(x, size.y - y) / Vec2(size) * Vec2(screen().window);
+    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+    return Vec2(x, size.y - y) / Vec2(size) * Vec2(pixels);
 }
 
 void Window::handle(const SDL_Event& e) {
