@@ -27,8 +27,8 @@ struct championshipInventory {
 bool isTrackUnlocked(const std::string& scene);
 void unlockTrack(const std::string& scene);
 
-/// Runs a championship from track to track, and knows which ones are open. The kit's menu makes it, and it stays for
-/// the rest of the run.
+/// Runs a championship from track to track, and knows which ones are open. The kit's menu makes it, and it stays until
+/// the player leaves for the hub.
 class championshipM : public Component {
 public:
     static inline Ref<championshipM> instance;

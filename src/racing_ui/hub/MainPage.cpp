@@ -43,7 +43,6 @@ void MainPage::addDock() {
 
     Grid& side = addGrid(*this, at(Anchor::Right, {-22, 22}, {}), 1, {124, 116}, {0, 12});
     addTileButton(side, {}, {"Helm", "racing/vrumbo/helmet", palette::sky}, to(&Hub::CharCreation));
-    addTileButton(side, {}, {"Arena", "prop/stadium", palette::sky}, toScene("Menu"));
     addTileButton(side, {}, {"Balap Toko", "prop/convenience-store", palette::sky}, to(&Hub::InStoreRace));
 
     Button& race = addButton(*this, at(Anchor::BottomRight, {-30, 22}, {330, 124}), {"Balapan", "prop/chequered-flag"},

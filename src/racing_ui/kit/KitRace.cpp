@@ -11,7 +11,7 @@
 
 namespace rz::racing {
 
-// Only the kit's menu makes the manager, and none of its ways leads on to the hub.
+// Only the kit's menu makes the manager, and its way to the hub drops it.
 bool cameFromKit() { return bool(championshipM::instance); }
 
 RaceSetup withKitChoices(RaceSetup race) {
