@@ -19,7 +19,7 @@ protected:
     /// A player who has strayed into the pit lane gives the puzzle up.
     void raceFrame() {
         frames(1);
-        if (std::exchange(display->pitStop, false)) player().ExitPitStop(false);
+        if (std::exchange(display->pitStop, false)) race().ExitPitStop(false);
     }
 
     /// The player looks at the road every `reactionFrames` frames.

@@ -136,7 +136,7 @@ TEST_F(RaceRulesTest, APauseKeepsPlaceSpeedAndClockAndCannotGetOutOfStep) {
     EXPECT_EQ(player().node().position(), place);
     EXPECT_EQ(laps().Timer, clock);
 
-    player().ExitPitStop(false);
+    race().ExitPitStop(false);
     while (pause().paused()) frames(1);
     EXPECT_FLOAT_EQ(player().speed(), speed);
     EXPECT_GT(speed, 2.5f);
@@ -156,7 +156,7 @@ TEST_F(RaceRulesTest, ObstaclesCostSpeedDownToThreeFifthsUntilAPitStopIsSolved) 
         meet(Zone::Kind::PitStop).hide();
         pass(1);
         const bool opened = display->pitStop;
-        if (opened) player().ExitPitStop(solved);
+        if (opened) race().ExitPitStop(solved);
         pass(1.1f);
         return opened;
     };

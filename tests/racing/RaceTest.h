@@ -20,8 +20,8 @@ struct RecordedDisplay : RaceDisplay {
     void showCountdown(const std::string& text) override { countdown += text + ";"; }
     void showPlace(int, const std::string& text) override { place = text; }
     void showLap(int, const std::string& text) override { lap = text; }
-    void showWrongWay(bool shown) override { wrongWay = shown; }
-    void showDamageNotice(bool shown) override { damageNotice = shown; }
+    void showWrongWay(int, bool shown) override { wrongWay = shown; }
+    void showDamageNotice(int, bool shown) override { damageNotice = shown; }
     void showPitStop(bool shown) override { pitStop = shown; }
     void showPowerUp(const Gauge& gauge) override { powerUp = gauge; }
     void showAssistant(const Gauge& gauge) override { assistant = gauge; }

@@ -1,5 +1,8 @@
+#include "racing/car/CarZones.h"
+#include "racing/driver/CarPathFollow.h"
 #include "racing_ui/TrackSceneTest.h"
 #include "racing_ui/display/Quiz.h"
+#include "racing_ui/display/RaceHud.h"
 
 namespace rz::racing {
 namespace {
@@ -61,6 +64,29 @@ TEST_F(RaceScreenTest, TheQuizTakesOneAnswerAndCannotBePausedOutOfStep) {
         play("wait 0.7\nexpect \"score 30\"");
         EXPECT_FALSE(racePaused());
     }
+}
+
+TEST_F(RaceScreenTest, OnASplitScreenEachPlayerHasTheirOwnSignsAndPitStop) {
+    play("setting kit.split_screen on\nscene Menu\ntap-when \"2 Pemain\"\ntap Arcade\ntap Lanjut\ntap Main");
+    play("include steps/start_race.play");
+    CarController& second = *Game_Manager::instance->list_Cars[1];
+    const auto& drivers = world().find<RaceHud>()->drivers;
+    second.node().localRotation *= turnAbout(axis::up, 180);
+    second.zones.BoosterSpeed(10, 1);
+    play("wait 0.1");
+    for (const int slot : {0, 1}) {
+        EXPECT_EQ(drivers[slot]->wrongWay->shown(), slot == 1);
+        EXPECT_EQ(drivers[slot]->effectBooster->shown(), slot == 1);
+    }
+
+    car().MaxSpeed = second.MaxSpeed = 1;
+    second.node().setPosition(second.carPathFollow.track().data().pitStop.pose.toWorld({0, 0.2f, 0}));
+    play("until-reachable TutorialNext");
+    Game_Manager::instance->ExitPitStop(true);
+    play("wait 1.2");
+    EXPECT_FALSE(racePaused());
+    EXPECT_EQ(second.MaxSpeed, second.maxSpeedDef);
+    EXPECT_EQ(car().MaxSpeed, 1);
 }
 
 }  // namespace

@@ -80,8 +80,6 @@ void CarController::setSide(int side) {
 
 void CarController::UpdateCarInputs() { bound_ = BoundControls(playerNumber); }
 
-void CarController::ExitPitStop(bool isFixed) { zones.ExitPitStop(isFixed); }
-
 int CarController::VKT_KMH() const { return int(std::nearbyint(speed() * kmhPerSpeed)); }
 
 float CarController::speed() const { return glm::length(racePaused() ? pausedVelocity_ : body.velocity()); }

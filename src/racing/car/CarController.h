@@ -29,6 +29,8 @@ public:
 
     /// Its place on the grid, from 1.
     const int playerNumber;
+    /// Its index in the race's lists.
+    int slot() const { return playerNumber - 1; }
     /// An AI has it from start to finish.
     const bool isRival;
 
@@ -67,8 +69,6 @@ public:
 
     /// Reads the stored bindings again.
     void UpdateCarInputs();
-    /// Ends the pit stop a second later; the car keeps that time itself.
-    void ExitPitStop(bool isFixed);
 
     // --- Readings
 

@@ -51,7 +51,7 @@ void CarZones::touchObstacle(Zone& obstacle) {
     if (!car_.powerUps.isImune()) run(HitObstacle());
     obstacle.node().get<Explode>().Exploding();
     obstacleTouched();
-    if (!car_.b_AutoAcceleration) raceDisplay().showDamageNotice(true);
+    if (!car_.b_AutoAcceleration) raceDisplay().showDamageNotice(car_.slot(), true);
 }
 
 void CarZones::collectPoint(Zone& pickup) {
@@ -81,11 +81,11 @@ void CarZones::BoosterSpeed(float speed, float durasi) {
 
 Routine CarZones::boost(float speed, float durasi) {
     car_.boosterSpeed = car_.MaxSpeed * speed / 100;
-    if (!car_.isRival) raceDisplay().showBoost(true);
+    if (!car_.isRival) raceDisplay().showBoost(car_.slot(), true);
     co_await seconds(durasi);
     for (; car_.boosterSpeed >= 0; co_await seconds(0.1f)) car_.boosterSpeed -= boostFadeStep;
     car_.boosterSpeed = 0;
-    if (!car_.isRival) raceDisplay().showBoost(false);
+    if (!car_.isRival) raceDisplay().showBoost(car_.slot(), false);
 }
 
 Routine CarZones::SlowSpeed() {
@@ -97,6 +97,7 @@ Routine CarZones::SlowSpeed() {
 
 Routine CarZones::PitStop() {
     ++store().totalPitStop;
+    inPit_ = true;
     PauseManager::instance->open(Interruption::PitStop);
     co_await seconds(0.3f);
     PauseManager::instance->hold(Interruption::PitStop);
@@ -105,6 +106,7 @@ Routine CarZones::PitStop() {
 }
 
 void CarZones::ExitPitStop(bool isFixed) {
+    if (!std::exchange(inPit_, false)) return;
     after(1, [this, isFixed] {
         raceDisplay().showPitStop(false);
         if (isFixed) repair();
@@ -117,7 +119,7 @@ void CarZones::repair() {
     car_.MaxSpeed = car_.maxSpeedDef;
     hits_ = 0;
     raceDisplay().UpdateScore();
-    raceDisplay().showDamageNotice(false);
+    raceDisplay().showDamageNotice(car_.slot(), false);
     repaired();
 }
 

@@ -26,6 +26,7 @@ public:
     /// `speed` is in percent of the top speed. It takes the place of a boost under way.
     void BoosterSpeed(float speed, float durasi);
     void PitStopReset() { isPitStop = false; }
+    /// Ends this car's pit stop, if it is making one, a second later.
     void ExitPitStop(bool isFixed);
 
 private:
@@ -43,6 +44,7 @@ private:
     CarController& car_;
     RoutineHandle boost_, slow_;
     bool isPitStop = false;  ///< this lap's stop has been made
+    bool inPit_ = false;
     int hits_ = 0, reeling_ = 0;
 };
 

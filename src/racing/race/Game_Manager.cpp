@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "racing/car/CarController.h"
 #include "racing/car/CarPowerUps.h"
+#include "racing/car/CarZones.h"
 #include "racing/car/respawnOrder.h"
 #include "racing/input/Bindings.h"
 #include "racing/race/Countdown.h"
@@ -23,13 +24,12 @@ namespace {
 constexpr float tiltInterval = 0.05f, tiltThreshold = 0.2f;
 constexpr float TimeBetweenCongratulationAndResultBoard = 4;
 
-/// The first of two players has the left or the upper half of the screen.
-Rect viewportOf(int slot, const RaceSetup& setup) {
-    const float from = float(slot) / float(setup.humans), to = float(slot + 1) / float(setup.humans);
-    return setup.splitScreenVertical ? Rect{{from, 0}, {to, 1}} : Rect{{0, 1 - to}, {1, 1 - from}};
-}
-
 }  // namespace
+
+Rect RaceSetup::viewport(int slot) const {
+    const float from = float(slot) / float(humans), to = float(slot + 1) / float(humans);
+    return splitScreenVertical ? Rect{{from, 0}, {to, 1}} : Rect{{0, 1 - to}, {1, 1 - from}};
+}
 
 Game_Manager::Game_Manager(RaceSetup setup) : setup(std::move(setup)), countdown(node().add<Countdown>()) {
     node().add<PauseManager>();
@@ -47,7 +47,7 @@ void Game_Manager::awake() {
     const auto& track = _Assetbundle::Instance->Instantiate(setup.track.key, {}, {}, GameType::Vrumbo).get<Track>();
     list_Cars = buildGrid(track, setup);
     for (int slot = 0; slot < setup.humans; ++slot)
-        node().make<Cam_Follow>(fmt::format("cam_P{}", slot + 1), *list_Cars[slot], viewportOf(slot, setup));
+        node().make<Cam_Follow>(fmt::format("cam_P{}", slot + 1), *list_Cars[slot], setup.viewport(slot));
     lapcounter = addChildAt(node(), "StartLine_lapCounter", track.data().startLine.pose)
                      .add<LapCounter>(list_Cars, setup.humans, track);
 }
@@ -113,6 +113,10 @@ void Game_Manager::PowerUp() {
 
 void Game_Manager::AssistanceAI() {
     if (playerIsRacing()) carController().powerUps.AIMode();
+}
+
+void Game_Manager::ExitPitStop(bool isFixed) {
+    for (const auto& car : list_Cars) car->zones.ExitPitStop(isFixed);
 }
 
 Routine Game_Manager::WinProcessARcade() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "racing/garage/Catalog.h"
 
@@ -21,6 +22,9 @@ struct RaceSetup {
     bool b_UseCountdown = true;
     std::optional<int> difficulty;       ///< in place of the stored one
     const CarInfo* secondCar = nullptr;  ///< in place of a drawn one
+
+    /// A player's share of the screen. The first of two has the left or the upper half.
+    Rect viewport(int slot) const;
 };
 
 /// Runs one race: it builds the track and the grid, starts the cars, passes the screen's buttons on to the player's
@@ -48,6 +52,9 @@ public:
     /// These two work only while the player is racing.
     void PowerUp();
     void AssistanceAI();
+
+    /// The puzzle is over, for whichever player drove in.
+    void ExitPitStop(bool isFixed);
 
     bool resultShown() const { return resultShown_; }
 

@@ -34,7 +34,10 @@ CarInfo playersCar() {
 std::vector<CarInfo> drawModels(const RaceSetup& setup) {
     const CarInfo player = playersCar();
     std::vector<CarInfo> models = allCars();
-    std::erase_if(models, [&](const CarInfo& car) { return car.era != setup.track.era || car.name == player.name; });
+    std::erase_if(models, [&](const CarInfo& car) {
+        return car.era != setup.track.era || car.name == player.name ||
+               (setup.secondCar && car.name == setup.secondCar->name);
+    });
     rng().shuffle(models);
     if (setup.secondCar) models.insert(models.begin(), *setup.secondCar);
     models.insert(models.begin(), player);

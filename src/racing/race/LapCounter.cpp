@@ -19,6 +19,11 @@ constexpr float RefreshPosTime = 0.2f, fullDialKmh = 220;
 /// A car this far past the line has crossed it, even if a respawn carried it over.
 constexpr float surelyPast = 1.5f;
 
+void showDriving(const CarController& car) {
+    raceDisplay().showSpeed(car.slot(), fmt::format("{} km/h", car.VKT_KMH()), float(car.VKT_KMH()) / fullDialKmh);
+    raceDisplay().showWrongWay(car.slot(), car.racing() && car.carPathFollow.wrongWay());
+}
+
 }  // namespace
 
 LapCounter::LapCounter(std::vector<Ref<CarController>> cars, int humans, const Track& track)
@@ -33,7 +38,7 @@ LapCounter::LapCounter(std::vector<Ref<CarController>> cars, int humans, const T
     node().layer = layer::zone;
     auto& line = node().add<Collider>(BoxShape{track.data().startLine.size},
                                       ColliderOptions{.trigger = true, .meets = Layers::of(layer::car)});
-    line.triggerEntered.connect(*this, [this](Collider& other) { cross(carOf(other)->playerNumber - 1); });
+    line.triggerEntered.connect(*this, [this](Collider& other) { cross(carOf(other)->slot()); });
 }
 
 std::string LapCounter::clockText(float seconds) {
@@ -52,13 +57,11 @@ void LapCounter::start() {
 
 void LapCounter::update() {
     if (racePaused()) return;
-    const CarController& player = *cars_[0];
-    raceDisplay().showSpeed(fmt::format("{} km/h", player.VKT_KMH()), float(player.VKT_KMH()) / fullDialKmh);
-    raceDisplay().showWrongWay(player.racing() && player.carPathFollow.wrongWay());
+    for (int slot = 0; slot < humans_; ++slot) showDriving(*cars_[slot]);
     if (!startTimer) return;
 
     Timer += raceDelta();
-    raceDisplay().showClock(clockText(raceFinished[0] ? carTime[0] : Timer));
+    if (!humansFinished()) raceDisplay().showClock(clockText(Timer));
     for (int slot = 0; slot < std::ssize(cars_); ++slot)
         if (cars_[slot]->carPathFollow.progressDistance > lineDistance_ + surelyPast) cross(slot);
     rank();
@@ -112,7 +115,13 @@ void LapCounter::finish(int slot) {
     carPosition[slot] = int(std::ranges::count(raceFinished, true));
     if (slot >= humans_) return;
     if (humans_ == 1) prefs().setInt("CurrentScore", int(std::nearbyint(Timer * 1000)));
-    if (std::count(raceFinished.begin(), raceFinished.begin() + humans_, true) == humans_) playersFinished();
+    if (!humansFinished()) return;
+    raceDisplay().showClock(clockText(Timer));
+    playersFinished();
+}
+
+bool LapCounter::humansFinished() const {
+    return std::count(raceFinished.begin(), raceFinished.begin() + humans_, true) == humans_;
 }
 
 }  // namespace rz::racing

@@ -44,6 +44,7 @@ private:
     void cross(int slot);
     void beginLap(int slot, int lap);
     void finish(int slot);
+    bool humansFinished() const;
 
     std::vector<Ref<CarController>> cars_;
     int humans_;

@@ -33,12 +33,12 @@ public:
     virtual void showLap(int /*slot*/, const std::string& /*text*/) {}
     /// These three come every frame.
     virtual void showClock(const std::string& /*text*/) {}
-    virtual void showSpeed(const std::string& /*text*/, float /*fill*/) {}
-    virtual void showWrongWay(bool /*shown*/) {}
+    virtual void showSpeed(int /*slot*/, const std::string& /*text*/, float /*fill*/) {}
+    virtual void showWrongWay(int /*slot*/, bool /*shown*/) {}
 
-    virtual void showBoost(bool /*shown*/) {}
+    virtual void showBoost(int /*slot*/, bool /*shown*/) {}
     /// The invitation to a pit stop.
-    virtual void showDamageNotice(bool /*shown*/) {}
+    virtual void showDamageNotice(int /*slot*/, bool /*shown*/) {}
     virtual void showPowerUp(const Gauge& /*gauge*/) {}
     virtual void showAssistant(const Gauge& /*gauge*/) {}
     /// The store's `jumlahPoint` has changed.
@@ -46,7 +46,7 @@ public:
 
     /// Asks a question. The quiz holds the race itself, through `PauseManager`.
     virtual void PertanyaanFunc() {}
-    /// The race is already held when the pit stop is shown. The puzzle ends it with `CarController::ExitPitStop`.
+    /// The race is already held when the pit stop is shown. The puzzle ends it with `Game_Manager::ExitPitStop`.
     virtual void showPitStop(bool /*shown*/) {}
 
     /// The banner comes up and the on-screen controls go; `Result` follows.

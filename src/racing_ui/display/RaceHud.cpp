@@ -1,6 +1,5 @@
 #include "racing_ui/display/RaceHud.h"
 
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/PowerUpStat.h"
@@ -8,7 +7,6 @@
 #include "racing_ui/UIScript.h"
 #include "racing_ui/controls/MobileButtons.h"
 #include "widgets/Basics.h"
-#include "widgets/Celebration.h"
 
 namespace rz::racing {
 namespace {
@@ -26,47 +24,20 @@ private:
     bool onBack() override { return input().key(Key::Escape).pressed && Button::onBack(); }
 };
 
+/// The part of the screen in which a player's camera draws.
+Layout viewOf(int slot, const RaceSetup& setup) {
+    const Rect view = setup.viewport(slot);
+    return {.anchor = {std::ceil(view.min.x), std::ceil(view.min.y)}, .stretch = view.size()};
+}
+
 }  // namespace
 
-Standing::Standing() {
-    lap_ = addPill(*this, at(Anchor::Left, {96, 0}, {176, 52}), "prop/chequered-flag", "");
-    medal_ = addPicture(*this, at(Anchor::Left, {}, {104, 104}), "racing/display/medal");
-    place_ = addLabel(*medal_, centered({0, 2}, {80, 56}), "", outlinedText(40).onOneLine());
-}
-
-void Standing::showPlace(const std::string& text) {
-    if (text == place_->text()) return;
-    medal_->tint = medalColor(text.front() - '0');
-    place_->setText(text);
-    popIn(*place_);
-}
-
-void Standing::showLap(const std::string& text) {
-    lap_->setText(text);
-    popIn(*lap_);
-}
-
 RaceHud::RaceHud(const RaceSetup& setup, std::function<void()> pause) {
-    effectBooster = add<BoostStreaks>("effectBooster", fill());
-    effectBooster->hide();
-
+    addDrivers(setup);
+    addControls(setup.humans > 1);
     add<PauseButton>("Pause", at(Anchor::TopLeft, {20, -20}, {88, 92}), std::move(pause));
-    standings.emplace_back(add<Standing>("Player1", at(Anchor::TopLeft, {124, -14}, {272, 104})));
-    if (setup.humans > 1) addSecondPlayer(setup.splitScreenVertical);
     clock = addPill(*this, at(Anchor::Top, {0, -20}, {200, 52}), "prop/stopwatch", "");
-    scoreIngameTxt = addPill(*this, at(Anchor::TopRight, {-20, -20}, {240, 56}), "prop/star", "");
-    addSpeedometer();
-
-    controls = add<MobileButtons>("Canvas_MobileButtons", fill());
-    PUBtn = controls->add<GaugeButton>("PUBtn", at(Anchor::BottomRight, {-28, 232}, {124, 124}),
-                                       listDeskripsiPowerUp().at(SavedScripts::PUSelected).icon, palette::gold,
-                                       [] { Game_Manager::instance->PowerUp(); });
-    AsistemDriverBtn =
-        controls->add<GaugeButton>("AsistemDriverBtn", at(Anchor::BottomRight, {-186, 164}, {112, 112}), "prop/man",
-                                   palette::green, [] { Game_Manager::instance->AssistanceAI(); });
-
-    notifPitstop = addDamageNotice(*this);
-    wrongWay = addWrongWaySign(*this);
+    scoreIngameTxt = addPill(*this, at(Anchor::TopRight, {-20, -20}, {216, 56}), "prop/star", "");
     countdown = add<CountdownSign>("Countdown", fill());
     finishUI = addFinishBanner(*this);
 }
@@ -76,28 +47,31 @@ void RaceHud::start() {
     AsistemDriverBtn->show(UIScript::jumlahPapa > 0);
 }
 
-void RaceHud::addSecondPlayer(bool sideBySide) {
+void RaceHud::addDrivers(const RaceSetup& setup) {
+    const bool split = setup.humans > 1, sideBySide = setup.splitScreenVertical;
+    for (int slot = 0; slot < setup.humans; ++slot)
+        drivers.emplace_back(
+            add<DriverPanel>(fmt::format("Player{}", slot + 1), viewOf(slot, setup), split && sideBySide));
+    if (!split) return;
     constexpr float lineWidth = 8;
     add<ColorBox>("obj_LineSplitScreen",
                   sideBySide ? Layout{.size = {lineWidth, 0}, .stretch = {0, 1}} : band(Anchor::Center, 0, lineWidth),
                   palette::navy);
-    const Vec2 size = standings[0]->layout.size;
-    standings.emplace_back(
-        add<Standing>("Player2", sideBySide ? at(Anchor::Top, {250, -14}, size) : at(Anchor::Left, {124, -66}, size)));
 }
 
-void RaceHud::addSpeedometer() {
-    PictureBox& dial = addPicture(*this, at(Anchor::TopRight, {-28, -88}, {176, 120}), "racing/display/dial");
-    needle_ = addPicture(dial, centered({0, -22}, {14, 132}), "racing/display/needle");
-    speed_ = addLabel(dial, band(Anchor::Bottom, 4, 26, 20), "", TextStyle{22}.onOneLine());
-}
-
-void RaceHud::showSpeed(const std::string& text, float fill) {
-    constexpr float sweepDegrees = 164, eagerness = 12;
-    speed_->setText(text);
-    Quat& needle = needle_->node().localRotation;
-    needle = glm::slerp(needle, turnAbout(axis::forward, (0.5f - clamp01(fill)) * sweepDegrees),
-                        clamp01(gameTime().realDelta() * eagerness));
+/// They drive the first player's car, so on a split screen they shrink into that player's half.
+void RaceHud::addControls(bool split) {
+    constexpr float scale = 0.7f, pauseButtonRoom = 44;
+    const Layout shrunk{
+        .offset = {0, -pauseButtonRoom * scale / 2}, .size = {0, -pauseButtonRoom}, .stretch = Vec2(1 / scale)};
+    controls = drivers[0]->add<MobileButtons>("Canvas_MobileButtons", split ? shrunk : fill());
+    if (split) controls->node().localScale = Vec3(scale);
+    PUBtn = controls->add<GaugeButton>("PUBtn", at(Anchor::BottomRight, {-28, 232}, {124, 124}),
+                                       listDeskripsiPowerUp().at(SavedScripts::PUSelected).icon, palette::gold,
+                                       [] { Game_Manager::instance->PowerUp(); });
+    AsistemDriverBtn =
+        controls->add<GaugeButton>("AsistemDriverBtn", at(Anchor::BottomRight, {-186, 164}, {112, 112}), "prop/man",
+                                   palette::green, [] { Game_Manager::instance->AssistanceAI(); });
 }
 
 }  // namespace rz::racing

@@ -32,7 +32,7 @@ RaceScreen::RaceScreen(const RaceSetup& setup) : trackNumber(int(findTrack(setup
     }
     PitStopUI = add<PitStopScreen>("PitStopUI", fill());
     quiz_ = add<Quiz>("Quiz", fill());
-    intro_ = add<TrackIntro>("TrackIntro", fill(), setup.track, [this] { leave(); });
+    intro_ = add<TrackIntro>("TrackIntro", fill(), setup, [this] { leave(); });
     watchKeysAndPads();
 }
 
@@ -96,13 +96,15 @@ void RaceScreen::showCountdown(const std::string& text) {
     inGameUI->countdown->announce(text);
 }
 
-void RaceScreen::showPlace(int slot, const std::string& text) { inGameUI->standings.at(slot)->showPlace(text); }
-void RaceScreen::showLap(int slot, const std::string& text) { inGameUI->standings.at(slot)->showLap(text); }
+void RaceScreen::showPlace(int slot, const std::string& text) { inGameUI->drivers.at(slot)->showPlace(text); }
+void RaceScreen::showLap(int slot, const std::string& text) { inGameUI->drivers.at(slot)->showLap(text); }
 void RaceScreen::showClock(const std::string& text) { inGameUI->clock->setText(text); }
-void RaceScreen::showSpeed(const std::string& text, float fill) { inGameUI->showSpeed(text, fill); }
-void RaceScreen::showWrongWay(bool shown) { inGameUI->wrongWay->show(shown); }
-void RaceScreen::showBoost(bool shown) { inGameUI->effectBooster->show(shown); }
-void RaceScreen::showDamageNotice(bool shown) { inGameUI->notifPitstop->show(shown); }
+void RaceScreen::showSpeed(int slot, const std::string& text, float fill) {
+    inGameUI->drivers.at(slot)->showSpeed(text, fill);
+}
+void RaceScreen::showWrongWay(int slot, bool shown) { inGameUI->drivers.at(slot)->wrongWay->show(shown); }
+void RaceScreen::showBoost(int slot, bool shown) { inGameUI->drivers.at(slot)->effectBooster->show(shown); }
+void RaceScreen::showDamageNotice(int slot, bool shown) { inGameUI->drivers.at(slot)->notifPitstop->show(shown); }
 void RaceScreen::showPowerUp(const Gauge& gauge) { inGameUI->PUBtn->set(gauge); }
 void RaceScreen::showAssistant(const Gauge& gauge) { inGameUI->AsistemDriverBtn->set(gauge); }
 void RaceScreen::PertanyaanFunc() { quiz_->PertanyaanFunc(); }
@@ -119,7 +121,7 @@ void RaceScreen::showPitStop(bool shown) {
 
 void RaceScreen::showFinish() {
     inGameUI->controls->hide();
-    inGameUI->notifPitstop->hide();
+    for (const auto& driver : inGameUI->drivers) driver->notifPitstop->hide();
     popIn(*inGameUI->finishUI);
 }
 

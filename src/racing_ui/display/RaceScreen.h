@@ -23,10 +23,10 @@ public:
     void showPlace(int slot, const std::string& text) override;
     void showLap(int slot, const std::string& text) override;
     void showClock(const std::string& text) override;
-    void showSpeed(const std::string& text, float fill) override;
-    void showWrongWay(bool shown) override;
-    void showBoost(bool shown) override;
-    void showDamageNotice(bool shown) override;
+    void showSpeed(int slot, const std::string& text, float fill) override;
+    void showWrongWay(int slot, bool shown) override;
+    void showBoost(int slot, bool shown) override;
+    void showDamageNotice(int slot, bool shown) override;
     void showPowerUp(const Gauge& gauge) override;
     void showAssistant(const Gauge& gauge) override;
     void UpdateScore() override;

@@ -57,11 +57,11 @@ Widget& addWrongWaySign(Widget& parent) {
     return sign;
 }
 
-Widget& addDamageNotice(Widget& parent) {
-    Widget& notice = parent.addGroup("notifPitstop", at(Anchor::Top, {0, -84}, {430, 52}));
+Widget& addDamageNotice(Widget& parent, float y) {
+    Widget& notice = parent.addGroup("notifPitstop", at(Anchor::Top, {0, y}, {430, 52}));
     addPlate(notice, fill(), {.color = palette::red, .corner = 26});
     sway(addPicture(notice, at(Anchor::Left, {-14, 0}, {64, 64}), "prop/wrench"), {.rock = 16, .period = 0.9f});
-    addLabel(notice, fill({34, 6}, {20, 0}), "Mobil rusak! Ayo masuk PIT STOP", TextStyle{24}.onOneLine());
+    addLabel(notice, fill({34, 6}, {20, 0}), "Aduh! Periksa mobil di PIT STOP", TextStyle{24}.onOneLine());
     notice.hide();
     return notice;
 }

@@ -33,7 +33,7 @@ Color medalColor(int place);
 
 // Each of these starts hidden.
 Widget& addWrongWaySign(Widget& parent);
-Widget& addDamageNotice(Widget& parent);
+Widget& addDamageNotice(Widget& parent, float y);
 Widget& addFinishBanner(Widget& parent);
 
 }  // namespace rz::racing

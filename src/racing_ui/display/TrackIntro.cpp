@@ -16,25 +16,30 @@ void addTip(Widget& row, PictureRef picture, std::string text) {
     addLabel(tip, band(Anchor::Bottom, 8, 66, 10), std::move(text), inkText(23));
 }
 
-std::string keyboardHelp() {
-    const auto key = [](Action action) {
+std::string keysOf(int player) {
+    const auto key = [player](Action action) {
         static const std::map<std::string, std::string> spoken{{"UpArrow", "panah atas"},
                                                                {"DownArrow", "panah bawah"},
                                                                {"LeftArrow", "panah kiri"},
                                                                {"RightArrow", "panah kanan"}};
-        const std::string name = binding(1, Device::Desktop, action);
+        const std::string name = binding(player, Device::Desktop, action);
         return spoken.contains(name) ? spoken.at(name) : name;
     };
-    return fmt::format("Keyboard: {} gas, {} rem, {} dan {} belok, spasi power-up", key(Action::Acceleration),
-                       key(Action::Break), key(Action::Left), key(Action::Right));
+    return fmt::format("{} gas, {} rem, {} dan {} belok", key(Action::Acceleration), key(Action::Break),
+                       key(Action::Left), key(Action::Right));
+}
+
+std::string keyboardHelp(int humans) {
+    if (humans == 1) return fmt::format("Keyboard: {}, spasi power-up", keysOf(1));
+    return fmt::format("P1: {}\nP2: {}", keysOf(1), keysOf(2));
 }
 
 }  // namespace
 
-TrackIntro::TrackIntro(const TrackInfo& track, const std::function<void()>& leave) {
+TrackIntro::TrackIntro(const RaceSetup& setup, const std::function<void()>& leave) {
     ensureBindings();
-    addTrackCard(track);
-    addAgreementCard();
+    addTrackCard(setup.track);
+    addAgreementCard(setup.humans);
     for (const auto& card : {currentTrackUI, agreement_}) addBackButton(*card, leave);
     hide();
 }
@@ -54,7 +59,7 @@ void TrackIntro::addTrackCard(const TrackInfo& track) {
     });
 }
 
-void TrackIntro::addAgreementCard() {
+void TrackIntro::addAgreementCard(int humans) {
     agreement_ = addPopup(*this, "Agreement", "Siap Balapan?", {940, 590});
     Plate& panel = agreement_->panel();
     Grid& tips = addGrid(panel, at(Anchor::Top, {0, -60}, {}), Grid::oneRow, {206, 180}, {14, 0});
@@ -63,8 +68,8 @@ void TrackIntro::addAgreementCard() {
     addTip(tips, "prop/glass-of-milk", "Ambil kemasan untuk poin");
     addTip(tips, "prop/wrench", "Perbaiki mobil di PIT STOP");
     addSteeringChoice(panel, band(Anchor::Top, -256, 76));
-    addLabel(panel, band(Anchor::Top, -340, 34, 40), keyboardHelp(), inkText(21).colored(palette::blue).onOneLine());
-    addLabel(panel, band(Anchor::Top, -386, 70, 60), "Aku siap balapan, ditemani Ayah atau Bunda!");
+    addLabel(panel, band(Anchor::Top, -336, 58, 30), keyboardHelp(humans), inkText(21).colored(palette::blue));
+    addLabel(panel, band(Anchor::Top, -394, 60, 60), "Aku siap balapan, ditemani Ayah atau Bunda!");
     agree_ = agreement_->addChoice({"Setuju", "ui/icon/check"}, [this] {
         Game_Manager::instance->Persetujuan();
         hide();

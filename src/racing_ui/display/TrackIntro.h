@@ -5,16 +5,18 @@
 
 namespace rz::racing {
 
+struct RaceSetup;
+
 /// The two cards before a race: the track with its start button, then how to drive with the agreement button.
 class TrackIntro : public Widget {
 public:
-    TrackIntro(const TrackInfo& track, const std::function<void()>& leave);
+    TrackIntro(const RaceSetup& setup, const std::function<void()>& leave);
 
     void open();
 
 private:
     void addTrackCard(const TrackInfo& track);
-    void addAgreementCard();
+    void addAgreementCard(int humans);
     void turnTo(Popup& card, Button& wayOn);
 
     Ref<Popup> currentTrackUI, agreement_;

@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Table.h"
 #include "engine/core/Random.h"
-#include "racing/car/CarController.h"
 #include "racing/race/Game_Manager.h"
 #include "racing_ui/UIScript.h"
 #include "widgets/Basics.h"
@@ -134,7 +133,7 @@ void DragAndDrop_::Success() {
     playSound("sound/win");
     announce("BERHASIL", palette::green);
     sparkle(*infoTextPitStop);
-    Game_Manager::instance->carController().ExitPitStop(true);
+    Game_Manager::instance->ExitPitStop(true);
 }
 
 void DragAndDrop_::CancelPitStop() {
@@ -143,7 +142,7 @@ void DragAndDrop_::CancelPitStop() {
     timerUIPitStop->parent()->show();
     timerUIPitStop->setText("00:00");
     announce("GAGAL", palette::red);
-    Game_Manager::instance->carController().ExitPitStop(false);
+    Game_Manager::instance->ExitPitStop(false);
 }
 
 void DragAndDrop_::announce(std::string text, Color color) {

@@ -29,7 +29,7 @@ public:
         Game_Manager::instance->Persetujuan();
     }
     void showPitStop(bool shown) override {
-        if (shown) Game_Manager::instance->carController().ExitPitStop(true);
+        if (shown) Game_Manager::instance->ExitPitStop(true);
     }
 
 private:
