@@ -39,7 +39,7 @@ TEST_F(PitStopTest, EveryLayoutCarriesTheFlowOnlyWhileItsOpeningsMatch) {
             SCOPED_TRACE(route.steps);
             auto [start, end, cables] = route.layout();
             EXPECT_GE(cables.size(), 4) << "a hint places four";
-            EXPECT_LE(cables.size(), boardSlots.x * boardSlots.y / 2) << "a hint needs spare slots";
+            EXPECT_LE(cables.size(), 6) << "a tray holds six";
             cables.push_back(end);
             EXPECT_EQ(followFlow(start, cables).size(), cables.size());
             cables[1].to = -cables[1].to;
@@ -74,6 +74,25 @@ TEST_F(PitStopTest, OneSolvedBoardFailsAndTheNextStopStartsCleanAndRepairs) {
     play("tap Nyalakan!\nuntil BERHASIL 7\nwait 1.2");
     EXPECT_FALSE(racePaused());
     EXPECT_EQ(store().jumlahPoint, points + 500);
+}
+
+TEST_F(PitStopTest, TheHintNeverUndoesASolvedBoard) {
+    UIScript::jumlahMama = 1;
+    enterRace();
+    driveIntoPit();
+    for (const int index : {0, 1}) {
+        // Pieces that are alike take each other's slots, which solves a board just as well.
+        auto unlaid = board(index).pieces();
+        for (const auto& owner : board(index).pieces()) {
+            const auto alike = [&](const auto& p) {
+                return p->solved.opens(owner->solved.from) && p->solved.opens(owner->solved.to);
+            };
+            const auto piece = *std::find_if(unlaid.rbegin(), unlaid.rend(), alike);
+            lay(*piece, owner->solved.cell);
+            std::erase_if(unlaid, [&](const auto& p) { return p.get() == piece.get(); });
+        }
+    }
+    play("tap \"Bantuan Mama\"\nwait 0.5\ntap Nyalakan!\nuntil BERHASIL 8");
 }
 
 TEST_F(PitStopTest, TheHintMovesAsideWhatIsInItsWayAndTheClockStillRunsOut) {

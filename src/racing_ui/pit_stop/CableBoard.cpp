@@ -95,10 +95,12 @@ Vec2 CableBoard::trayBox(int pieceID) const {
 }
 
 void CableBoard::ResetPiece() {
-    for (const auto& piece : pieces_) {
-        piece->slot.reset();
-        settle(*piece, centered(trayBox(piece->pieceID), Vec2(cellSide * sizeInTray)));
-    }
+    for (const auto& piece : pieces_) PlaceInTray(*piece);
+}
+
+void CableBoard::PlaceInTray(piceseScript& piece) {
+    piece.slot.reset();
+    settle(piece, centered(trayBox(piece.pieceID), Vec2(cellSide * sizeInTray)));
 }
 
 bool CableBoard::drop(piceseScript& piece) {
@@ -121,8 +123,9 @@ void CableBoard::Hint() {
     rng().shuffle(others);
     chosen.resize(hintedPieces);
     for (const auto& piece : chosen) {
-        piceseScript* inTheWay = pieceOn(piece->solved.cell);
-        if (inTheWay && piece != inTheWay) PlaceOnNode(*inTheWay, spareSlot());
+        // The two change places: they may well be alike, and then what was laid right stays right.
+        if (piceseScript* inTheWay = pieceOn(piece->solved.cell))
+            piece->slot ? PlaceOnNode(*inTheWay, *piece->slot) : PlaceInTray(*inTheWay);
         PlaceOnNode(*piece, piece->solved.cell);
     }
     sparkle(*this);
@@ -135,13 +138,6 @@ void CableBoard::setCanMovePiece(bool can) {
 piceseScript* CableBoard::pieceOn(IVec2 slot) const {
     const auto found = std::ranges::find_if(pieces_, [&](const auto& piece) { return piece->slot == slot; });
     return found == pieces_.end() ? nullptr : found->get();
-}
-
-/// A free slot off the route. There always is one, since a layout takes at most half of the slots.
-IVec2 CableBoard::spareSlot() const {
-    for (const IVec2& slot : allSlots())
-        if (!pieceOn(slot) && !std::ranges::count(currentPuzzle.puzzlePiece, slot, &ScriptCable::cell)) return slot;
-    fail("the board has no spare slot");
 }
 
 int CableBoard::piecesLeft() const {

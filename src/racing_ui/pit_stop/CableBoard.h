@@ -49,7 +49,7 @@ private:
     bool drop(piceseScript& piece);
     void PlaceOnNode(piceseScript& piece, IVec2 slot);
     piceseScript* pieceOn(IVec2 slot) const;
-    IVec2 spareSlot() const;
+    void PlaceInTray(piceseScript& piece);
     Vec2 trayBox(int pieceID) const;
     Color color() const { return puzzleType == PuzleType::Kid ? kidCable : parentCable; }
     std::string_view typeName() const { return puzzleType == PuzleType::Kid ? "Kid" : "Parent"; }
