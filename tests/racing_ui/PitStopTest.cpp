@@ -1,4 +1,5 @@
 #include "engine/content/Table.h"
+#include "engine/ui/Interface.h"
 #include "racing_ui/TrackSceneTest.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/pit_stop/DragAndDrop_.h"
@@ -74,6 +75,21 @@ TEST_F(PitStopTest, OneSolvedBoardFailsAndTheNextStopStartsCleanAndRepairs) {
     play("tap Nyalakan!\nuntil BERHASIL 7\nwait 1.2");
     EXPECT_FALSE(racePaused());
     EXPECT_EQ(store().jumlahPoint, points + 500);
+}
+
+TEST_F(PitStopTest, APadLiftsCarriesAndDropsPieces) {
+    enterRace();
+    driveIntoPit();
+    const piceseScript &first = *board(0).pieces()[0], &second = *board(0).pieces()[1];
+    play("key pad:dpup");
+    ASSERT_EQ(ui().focus.selected(), &first);
+    play("key pad:a\nkey pad:dpleft\nkey pad:dpup\nkey pad:a\nwait 0.4");
+    EXPECT_EQ(first.slot, IVec2(0, 1));
+
+    ui().focus.select(board(0).pieces()[1].get());
+    play("key pad:a\nkey pad:dpup\nkey pad:a\nwait 0.4");
+    EXPECT_FALSE(second.slot) << "that slot is taken";
+    EXPECT_EQ(second.node().localPosition, Vec3());
 }
 
 TEST_F(PitStopTest, TheHintNeverUndoesASolvedBoard) {

@@ -4,6 +4,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Interface.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr float cellSide = 96, trayHeight = -184, trayPitch = 95, sizeInTray = 0.88f;
 constexpr Vec2 middleOfSlots{0, 42};
 constexpr int hintedPieces = 4;
+constexpr float hoverSwell = 1.15f, hoverEagerness = 20;
+constexpr Vec2 hoverLift{10, 14};
 
 Layout placeOf(IVec2 cell) {
     return centered(middleOfSlots + (Vec2(cell) - Vec2(boardSlots - 1) / 2.f) * cellSide, Vec2(cellSide));
@@ -39,6 +43,40 @@ void settle(piceseScript& piece, Layout place) {
 piceseScript::piceseScript(int pieceID, const ScriptCable& solved, Color color)
     : pieceID(pieceID), solved(solved), look(add<CableLook>("cable", fill(), solved, color)) {
     locked = true;
+}
+
+void piceseScript::onSubmit() {
+    if (!hover_) {
+        hover_ = slot.value_or(IVec2{});
+        swell = hoverSwell;
+        playSound("sound/tap");
+        return onPickUp();
+    }
+    node().localPosition = hoverPosition();
+    endHover();
+    if (!onDrop()) flyBack();
+}
+
+bool piceseScript::onStep(IVec2 direction) {
+    if (hover_ && isSlot(*hover_ + direction)) *hover_ += direction;
+    return hover_.has_value();
+}
+
+void piceseScript::update() {
+    if (!hover_) return;
+    if (carried()) return hover_.reset();
+    if (locked || ui().focus.selected() != this) {
+        endHover();
+        return flyBack();
+    }
+    node().localPosition = glm::mix(node().localPosition, hoverPosition(), clamp01(hoverEagerness * deltaTime()));
+}
+
+Vec3 piceseScript::hoverPosition() const { return {placeOf(*hover_).offset + hoverLift - layout.offset, 0}; }
+
+void piceseScript::endHover() {
+    hover_.reset();
+    swell = 1;
 }
 
 CableBoard::CableBoard(PuzleType type) : puzzleType(type) {

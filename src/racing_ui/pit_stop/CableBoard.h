@@ -17,6 +17,17 @@ public:
     const ScriptCable solved;
     CableLook& look;
     std::optional<IVec2> slot;
+
+private:
+    // By keys or pad: one press lifts the piece, steps carry it from slot to slot, and another press drops it.
+    bool takesFocus() const override { return !locked; }
+    void onSubmit() override;
+    bool onStep(IVec2 direction) override;
+    void update() override;
+    Vec3 hoverPosition() const;
+    void endHover();
+
+    std::optional<IVec2> hover_;  ///< the slot over which keys or pad hold it
 };
 
 /// The child's board or the parent's: slots between a start and an end piece, over a tray of pieces.
