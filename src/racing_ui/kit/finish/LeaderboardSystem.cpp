@@ -87,10 +87,11 @@ void LeaderboardSystem::addWheel(Widget& panel) {
         const float angle = float(place) * 0.27f, shrink = std::cos(angle);
         const Layout tile =
             centered({std::sin(angle) * 420, 0}, Vec2(100, 112) * shrink * (place == 0 ? 1.24f : 0.96f));
-        Widget& holder = place == 0
+        Button& holder = place == 0
                              ? wheel.add<LetterButton>(
                                    "AddLetter", tile, [this] { AddLetter(); }, [this](int step) { turnWheel(step); })
-                             : wheel.addGroup("letter", tile);
+                             : wheel.add<Button>("letter", tile, [this, place] { turnWheel(place); });
+        holder.focusable = place == 0;
         addPlate(holder, fill(), {.color = place == 0 ? palette::orange : white, .corner = 18, .lip = 5});
         txt_Center.emplace_back(
             addLabel(holder, fill({4, 4}, {0, 3}), "", place == 0 ? outlinedText(88) : inkText(60 * shrink)));
