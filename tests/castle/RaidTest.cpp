@@ -97,6 +97,31 @@ TEST_F(RaidTest, ARaidThatFindsNoPetIsSkippedAndTheNextOneComes) {
     play("wait 179\nexpect-no Awas\nuntil Awas 202");
 }
 
+TEST_F(RaidTest, NoRaidBeginsOrDoesHarmWhileTheHallIsCovered) {
+    play("tap Cerita\nwait 381");
+    EXPECT_FALSE(hallController().SorcererAvaiable);
+    play("tap Back\nuntil Awas 2");
+
+    for (const auto& [open, close] : {std::pair{"tap-when Cerita", "tap Back"}, {"tap-when Pengaturan", "tap Close"}}) {
+        play(fmt::format("{}\nwait 1.1", open));
+        const auto health = [] { return pet(luna).petHealth + world().find<PrincessAI>()->PrincessHealth; };
+        const float before = health();
+        play("wait 40");
+        EXPECT_EQ(health(), before);
+        play(fmt::format("{}\nwait 1", close));
+        EXPECT_LT(health(), before);
+    }
+}
+
+TEST_F(RaidTest, APetCaughtWhileItIsTickledWalksAgainAfterwards) {
+    bringForward(luna);
+    play("wait 0.1\ntap \"Pet 5\"");
+    raid(luna);
+    for (int tap = 0; tap < 10; ++tap) play("tap Penyihir");
+    const float x = pet(luna).node().position().x;
+    waitUntil([x] { return pet(luna).node().position().x != x; }, 90);
+}
+
 // A benchmark: it prints, and judges nothing. See docs/hall.md.
 TEST_F(RaidTest, DISABLED_FullHouseBenchmark) {
     for (DetailPetInfo& each : record().ListDetailPet) each.PetExist = true;

@@ -122,6 +122,10 @@ TEST_F(RunnerTest, KeysStandInForTheVoiceAndAHeldKeyDoesNotFly) {
     EXPECT_NEAR(petPlace().x, 0, 0.01);
     EXPECT_EQ(game().PlayerScore, 0);
 
+    say(quiet);  // a microphone that hears nothing does not take the keys away
+    play("key W 0.4");
+    EXPECT_NEAR(petPlace().x, 2, 0.3);
+
     play("key-down Space\nwait 0.5");
     EXPECT_FALSE(game().pet->onGround);
     EXPECT_TRUE(player().waitUntil([] { return petPlace().y < game().rules.maxHeight + 0.1f; }, 2));

@@ -49,15 +49,15 @@ void LoadingManager::addProgress() {
 
     auto& walker = frame.add<CameraView>("Walker", at(Anchor::TopLeft, {-80, 158}, {180, 180}));
     walker.aim({0, 1.2f, -3.6f}, {0, 0.75f, 0});
-    auto& pet = walker.stage().make<Figure>("Pet", Character::pet(LumoraCastlePlayerData::giftPet));
-    pet.face(1);
-    pet.set(PetActivity::Walk);
+    pet_ = walker.stage().make<Figure>("Pet", Character::pet(LumoraCastlePlayerData::giftPet));
     walker_ = walker;
 
     NextButton = sway(
         addButton(*this, at(Anchor::Bottom, {410, 32}, {270, 94}), {"Next", "ui/icon/next"}, [this] { ChangeScene(); }),
         {.pulse = 0.03f, .period = 1});
     NextButton->hide();
+    again_ = addIconButton(*this, "Ulangi", at(Anchor::Bottom, {-556, 38}, {76, 82}), "ui/icon/retry",
+                           theme().secondary, [this] { ResetLoading(); });
 }
 
 void LoadingManager::start() {
@@ -67,6 +67,9 @@ void LoadingManager::start() {
 
 void LoadingManager::ResetLoading() {
     loading = 0;
+    again_->hide();
+    pet_->face(1);
+    pet_->set(PetActivity::Walk);
     run(fillBar());
 }
 
@@ -79,12 +82,12 @@ Routine LoadingManager::fillBar() {
         walker_->node().localPosition.x = barWidth * loading / full;
         if (loading < full) LoadingProgres->setText("{:.0f} %", loading);
     }
-    Figure& pet = *walker_->node().get<CameraView>().stage().findBelow<Figure>();
-    pet.face(0);
-    pet.set(PetActivity::Cheer);
+    pet_->face(0);
+    pet_->set(PetActivity::Cheer);
     co_await seconds(0.3f);
     playSound("sound/sparkle");
     popIn(*NextButton);
+    popIn(*again_);
 }
 
 void LoadingManager::ChangeQuote() {

@@ -7,6 +7,8 @@
 
 namespace rz::castle {
 
+class Figure;
+
 struct ParentQuote {
     std::string QuoteTitle, QuoteExplained;
     RZ_FIELDS(QuoteTitle, QuoteExplained)
@@ -31,7 +33,8 @@ private:
     std::vector<ParentQuote> PQ;
     Ref<Label> QuoteTitle, QuoteExplain, LoadingProgres;
     Ref<Bar> LoadingSlider;
-    Ref<Widget> NextButton, walker_;
+    Ref<Widget> NextButton, again_, walker_;
+    Ref<Figure> pet_;
     float loading = 0;
 };
 

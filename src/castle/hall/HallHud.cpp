@@ -26,7 +26,7 @@ Button& addArrow(Widget& hud, SwipeControl& view, SwipeControl::Step step) {
 
 HallHud::HallHud(SwipeControl& view, Widget& options, LumoraShareable& event)
     : menuRow(addGrid(*this, at(Anchor::Bottom, {0, 8}, {}), Grid::oneRow, {108, 100}, {10, 0})),
-      APM(add<ActivePetManager>("ActivePetPanel", at(Anchor::Top, {0, -122}, {}))),
+      APM(add<ActivePetManager>("ActivePetPanel", at(Anchor::Bottom, {0, 118}, {}))),
       title_(addRibbon(*this, at(Anchor::Top, {0, -16}, {290, 62}), "")),
       leftArrow_(addArrow(*this, view, SwipeControl::Step::Left)),
       rightArrow_(addArrow(*this, view, SwipeControl::Step::Right)) {

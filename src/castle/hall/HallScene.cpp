@@ -64,6 +64,16 @@ Notice& addPhaseNotice(PopupQueue& popups) {
     return notice;
 }
 
+LumoraShareable& addPhotoEvent(PopupQueue& popups) {
+    Notice& none = addNotice(popups, "NoEvent", "Event Foto", "prop/party-popper",
+                             "Belum ada kabar tentang event. Lihat lagi nanti, ya!");
+    none.addChoice({"Oke", "ui/icon/check"});
+    none.addCloseButton();
+    auto& event = popups.add<LumoraShareable>("PhotoEvent", fill());
+    event.nothingToShow.connect(popups, [&popups, &none] { popups.showInTurn(none); });
+    return event;
+}
+
 Notice& addLeavingQuestion(PopupQueue& popups) {
     Notice& question = addNotice(popups, "PopUpChangeGame", "Ganti Permainan", "prop/world-map",
                                  "Mau keluar dari istana dan memilih permainan lain?");
@@ -91,15 +101,16 @@ void buildHallScene(Node& scene) {
     // The interface, from back to front.
     addScore(canvas);
     Widget& pages = canvas.addGroup("Panels");
-    auto& alarm = canvas.add<RaidAlarm>("PanelWarningWitch", at(Anchor::Top, {0, -108}, {600, 64}));
+
     auto& popups = canvas.add<PopupQueue>("Popups", fill());
 
     Node& view = scene.addChild("View");
     addCamera(view, panels);
     auto& swipe = view.add<Swipe>();
     auto& stops = view.add<SwipeControl>(swipe, view.add<InteractScript>(addPhaseNotice(popups)));
-    auto& hud = pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()),
-                                   popups.add<LumoraShareable>("PhotoEvent", fill()));
+    auto& hud =
+        pages.add<HallHud>("Main", fill(), stops, popups.add<OptionManager>("Options", fill()), addPhotoEvent(popups));
+    auto& alarm = hud.add<RaidAlarm>("PanelWarningWitch", fill());
     panels.listPanel[int(HallPanel::Main)] = hud;
     panels.ActivePetPanel = hud.APM;
     panels.PopUpChangeGame = addLeavingQuestion(popups);

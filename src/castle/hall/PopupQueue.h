@@ -15,9 +15,11 @@ public:
 
     /// Shows a hidden pop-up of this layer as soon as no other one is open.
     void showInTurn(Widget& popup) { waiting_.emplace_back(popup); }
-    bool anyOpen() const;
+    /// One is open, or about to be.
+    bool busy() const { return !waiting_.empty() || anyOpen(); }
 
 private:
+    bool anyOpen() const;
     void lateUpdate() override;
 
     std::deque<Ref<Widget>> waiting_;

@@ -7,6 +7,7 @@
 #include "castle/hall/Effects.h"
 #include "castle/hall/HallArea.h"
 #include "castle/hall/HallHud.h"
+#include "castle/hall/PopupQueue.h"
 #include "castle/hall/Stroll.h"
 #include "castle/hall/SwipeControl.h"
 #include "castle/online/TotalScorePlayerOnline.h"
@@ -60,6 +61,7 @@ void PrincessMainMenuManager::start() {
 }
 
 void PrincessMainMenuManager::update() {
+    covered_ = OpenUI || PrincessSceneManager::instance->openPanel || PopupQueue::instance->busy();
     followView();
     if (input().key(Key::S).pressed) TriggerSorcerer(true);
 }
@@ -110,7 +112,13 @@ void PrincessMainMenuManager::followView() {
 
 void PrincessMainMenuManager::startRaidTimer() {
     raidTimer_.stop();
-    raidTimer_ = after(float(180 + 50 * rng().between(0, 4)), [this] { TriggerSorcerer(true); });
+    raidTimer_ = run(ieSpawnSorcerer());
+}
+
+Routine PrincessMainMenuManager::ieSpawnSorcerer() {
+    co_await seconds(float(180 + 50 * rng().between(0, 4)));
+    while (covered_) co_await nextFrame();
+    TriggerSorcerer(true);
 }
 
 void PrincessMainMenuManager::startRaid() {
@@ -151,6 +159,7 @@ void PrincessMainMenuManager::puffAtSorcerer() {
 }
 
 void PrincessMainMenuManager::SorcererWeak() {
+    if (!Sorcerer->sorcererAlive) return;
     --store().PSD->DS.WeakenedSorcererQuota;
     SorcererAwakened = true;
     parts_.hud->offerWeakening(0);

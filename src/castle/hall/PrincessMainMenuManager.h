@@ -41,6 +41,9 @@ public:
     Signal<SorcererAI&> CekEnemy;
     Signal<> EnemyDefeated;
 
+    /// A panel or a pop-up hides the hall. No raid begins or does harm then, and nobody strolls out of sight.
+    bool covered() const { return covered_; }
+
     /// Starts or ends a raid.
     void TriggerSorcerer(bool Alive) { Alive ? startRaid() : endRaid(); }
     /// Spends one weakening on this raid.
@@ -58,6 +61,7 @@ private:
     void placeBounds();
     void followView();
     void startRaidTimer();
+    Routine ieSpawnSorcerer();
     void startRaid();
     void endRaid();
     void puffAtSorcerer();
@@ -68,6 +72,7 @@ private:
     Ref<SorcererAI> Sorcerer;
     Ref<Particles> EffekSorcererMasuk;
     RoutineHandle raidTimer_;
+    bool covered_ = true;  // until the pop-ups that greet the family have had their turn
 };
 
 inline PrincessMainMenuManager& hallController() { return *PrincessMainMenuManager::instance; }

@@ -3,14 +3,17 @@
 #include <array>
 
 #include "castle/hall/HallLayout.h"
+#include "castle/hall/PrincessMainMenuManager.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 
 // How everyone in the hall passes the time.
 namespace rz::castle::hall {
 
-/// Right (1) or left (-1) one time in four each; otherwise 0, to stand.
+/// Right (1) or left (-1) one time in four each; otherwise 0, to stand. Those who greet the child in the
+/// first area would be gone by the time its pop-ups are closed, so under those everybody stands.
 inline int randomHeading() {
+    if (hallController().covered()) return 0;
     constexpr std::array headings{1, -1, 0, 0};
     return rng().pick(headings);
 }

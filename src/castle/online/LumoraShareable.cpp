@@ -19,9 +19,8 @@ void LumoraShareable::HyperlinkBanner() const { application().openLink(dummyhype
 
 Routine LumoraShareable::fetchBanner() {
     const auto banner = co_await photo::fetchEventBanner();
-    if (!banner) co_return;
-    dummyhyperlink = banner->link;
-    if (!banner->picture) co_return;
+    if (banner) dummyhyperlink = banner->link;
+    if (!banner || !banner->picture) co_return nothingToShow();
     popUpShareAble->setPicture(banner->picture, bannerScale);
     node().bringToFront();
     popUpShareAble->show();

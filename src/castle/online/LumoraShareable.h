@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/BannerPopup.h"
+#include "engine/core/Signal.h"
 
 namespace rz::castle {
 
@@ -10,15 +11,21 @@ public:
     LumoraShareable();
 
     /// Asks the backend for the banner, and shows it if an event is on.
-    void openSharable() { run(fetchBanner()); }
+    void openSharable() {
+        if (!opening_.running()) opening_ = run(fetchBanner());
+    }
     void HyperlinkBanner() const;
     void closeBanner() { popUpShareAble->hide(); }
 
     const Ref<BannerPopup> popUpShareAble;
     std::string dummyhyperlink = " ";
+    /// No event is on, or its banner could not be had.
+    Signal<> nothingToShow;
 
 private:
     Routine fetchBanner();
+
+    RoutineHandle opening_;
 };
 
 }  // namespace rz::castle

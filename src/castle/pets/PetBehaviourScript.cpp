@@ -214,6 +214,7 @@ void PetBehaviourScript::PetLeveling(float expValue) {
 void PetBehaviourScript::PetCaptured(bool captured, float drain) {
     if (!alive) return;
     PW->Captured = captured;
+    Touched = false;  // its animation is cut short, and will not report its end
     PW->halt(captured ? PetActivity::Captured : PetActivity::Idle);
     if (captured) run(drainHealth(drain));
 }
@@ -221,7 +222,8 @@ void PetBehaviourScript::PetCaptured(bool captured, float drain) {
 Routine PetBehaviourScript::drainHealth(float drain) {
     speak(record(), "sound/pet-sad");
     while (captured() && petHealth > 0) {
-        petHealth -= drain * deltaTime() * (hallController().SorcererAwakened ? 0.5f : 1);
+        if (!hallController().covered())
+            petHealth -= drain * deltaTime() * (hallController().SorcererAwakened ? 0.5f : 1);
         if (petHealth > 0) co_await nextFrame();
     }
     if (!captured() && alive) co_return;

@@ -1,5 +1,6 @@
 #include "castle/raid/KnightAI.h"
 
+#include "castle/hall/PrincessMainMenuManager.h"
 #include "castle/hall/Stroll.h"
 #include "castle/raid/SorcererAI.h"
 #include "castle/store/PrincessSaveManager.h"
@@ -27,7 +28,7 @@ float KnightAI::headingSeconds() { return hall::randomHeadingSeconds(); }
 
 void KnightAI::update() {
     if (fallen_) return;
-    if (Enemy) return engage();
+    if (Enemy) return hallController().covered() ? Visual->set(KnightActivity::Idle) : engage();
     stroll();
     Visual->set(Walking ? KnightActivity::Walk : KnightActivity::Idle);
 }

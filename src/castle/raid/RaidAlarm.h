@@ -5,8 +5,9 @@
 
 namespace rz::castle {
 
-/// The warning that a raid is on. It says where, and points the way while the sorcerer is out of sight.
-class RaidAlarm : public Plate {
+/// The warning that a raid is on. It says where, and points the way while the sorcerer is out of sight. It fills
+/// the screen and blocks nothing.
+class RaidAlarm : public Widget {
 public:
     RaidAlarm();
 
@@ -15,6 +16,7 @@ public:
 private:
     void update() override;
 
+    Ref<Widget> banner_;
     Ref<Label> text_;
     Ref<Widget> left_, right_;
     Ref<Node> sorcerer_;

@@ -81,6 +81,7 @@ void SorcererAI::captureNearestPet() {
 Routine SorcererAI::castBolts() {
     while (sorcererAlive) {
         co_await seconds(rng().uniform(1, 4));
+        if (hallController().covered()) continue;
         const Courtier* target = boltTarget();
         if (!target) co_return;
         MagicAttack* bolt = GetPooledObject();

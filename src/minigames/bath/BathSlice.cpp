@@ -13,6 +13,13 @@ namespace {
 constexpr float bladeRadius = 0.4f;
 constexpr int drawingOrder = 10;
 
+/// The measure is distance times frame length, which shrinks with the square of the frame rate. A screen faster than
+/// 60 Hz is therefore judged as one of 60, or it would take a swipe that no child makes.
+float cuttingVelocity(float distance, float frame) {
+    const float judgedFrame = std::max(frame, 1 / 60.f);
+    return frame > 0 ? distance / frame * judgedFrame * judgedFrame : 0;
+}
+
 /// The viruses anywhere along a stroke, so that a quick one cannot jump over them between two frames.
 std::vector<BathEnemyBehaviour*> virusesAlong(Vec2 from, Vec2 to) {
     std::vector<BathEnemyBehaviour*> found;
@@ -78,7 +85,7 @@ void BathSlice::setCutting(bool cutting) {
 void BathSlice::cutTo(Vec2 point) {
     const Vec2 from = std::exchange(previousPosition, point);
     node().setPosition({point, 0});
-    if (glm::distance(from, point) * deltaTime() <= rules_.minCuttingVelocity) return;
+    if (cuttingVelocity(glm::distance(from, point), deltaTime()) <= rules_.minCuttingVelocity) return;
 
     const auto touchedBefore = std::exchange(touching_, {});
     for (BathEnemyBehaviour* virus : virusesAlong(from, point)) {

@@ -55,6 +55,6 @@ void VoiceControl::startMicrophone() {
 
 void VoiceControl::StopMicrophone() { microphone().stop(); }
 
-void VoiceControl::update() { MicLoudness = microphone().present() ? loudnessHeard() : loudnessOfKeys(); }
+void VoiceControl::update() { MicLoudness = std::max(loudnessHeard(), loudnessOfKeys()); }
 
 }  // namespace rz::runner

@@ -6,7 +6,8 @@
 
 namespace rz::runner {
 
-/// How loud the child is. Without a microphone, W stands for talking and Space for a shout.
+/// How loud the child is. W stands for talking and Space for a shout, also beside a microphone: one that is muted
+/// or too faint cannot be told from a quiet room.
 class VoiceControl : public Component {
 public:
     /// The pet runs from the first of these loudnesses, and jumps above the second.
