@@ -1,20 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "shell/behaviours/Lifetime.h"
 
 namespace rz::castle {
 
 /// Hides its node a moment after each time it is shown.
-class AutoFalse : public Component {
+class AutoFalse : public OnActive {
 public:
-    explicit AutoFalse(float lifetime = 1.5f) : lifetime_(lifetime) {}
-
-private:
-    void onEnable() override {
-        after(lifetime_, [this] { hide(); });
-    }
-
-    float lifetime_;
+    AutoFalse() : OnActive(1.5f) {}
 };
 
 }  // namespace rz::castle

@@ -1,12 +1,12 @@
 #include "castle/raid/MagicAttack.h"
 
-#include "castle/hall/AutoFalse.h"
 #include "castle/hall/Effects.h"
 #include "castle/hall/HallLayout.h"
 #include "castle/raid/Courtier.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
+#include "shell/behaviours/Lifetime.h"
 
 namespace rz::castle {
 namespace {
@@ -21,7 +21,7 @@ MagicAttack::MagicAttack() : flash_(node().addChild("Flash", {0, 0, hall::inFron
     sparks.colors = {rgb(0xc9a2ff), rgb(0x8dffb0), white};
     hall::addEffect(node(), "Sparks", {}, sparks).show();
 
-    node().add<AutoFalse>(boltSeconds);
+    node().add<OnActive>(boltSeconds);
     auto& reach = node().add<Collider2D>(Circle2D{boltRadius}, Collider2DOptions{.trigger = true});
     reach.triggerEntered.connect(*this, [](Collider2D& other) {
         if (auto* victim = other.node().tryGet<ITakingDamage>()) victim->TakingDamage(boltDamage);

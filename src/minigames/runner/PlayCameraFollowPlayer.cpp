@@ -26,7 +26,7 @@ PlayCameraFollowPlayer::PlayCameraFollowPlayer() {
 
     node().addChild("sky", {0, 0, 20}).add<Sprite>("castle/runner/sky", tileWidth, -6);
     addLayer("castle/runner/clouds", {3.6f, 18}, -5, 0.05f, 0.2f);
-    addLayer("castle/runner/mountains", {0.2f, 16}, -4, 0.12f);
+    addLayer("castle/runner/mountains", {0.7f, 16}, -4, 0.12f);
     addLayer("castle/runner/meadow", {-2.4f, 14}, -3, 0.4f);
     addLayer("castle/runner/river", {-6.4f, -5}, 5, 1, 0.7f);
     node()
@@ -43,7 +43,8 @@ PlayCameraFollowPlayer::PlayCameraFollowPlayer() {
 }
 
 void PlayCameraFollowPlayer::addLayer(const char* picture, Vec2 heightAndDepth, int order, float pace, float drift) {
-    constexpr float overlap = 0.02f;  // hides the seam
+    // Hides the seam. Less than half a pixel, or the tiles would no longer be drawn one texel a pixel.
+    constexpr float overlap = 0.3f / canvasUnitsPerUnit;
     Node& strip = node().addChild(picture, {0, heightAndDepth});
     for (const float tile : {0.f, 1.f})
         strip.addChild("tile", {tile * tileWidth, 0, 0}).add<Sprite>(picture, tileWidth + overlap, order);
