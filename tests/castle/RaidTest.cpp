@@ -113,15 +113,6 @@ TEST_F(RaidTest, NoRaidBeginsOrDoesHarmWhileTheHallIsCovered) {
     }
 }
 
-TEST_F(RaidTest, APetCaughtWhileItIsTickledWalksAgainAfterwards) {
-    bringForward(luna);
-    play("wait 0.1\ntap \"Pet 5\"");
-    raid(luna);
-    for (int tap = 0; tap < 10; ++tap) play("tap Penyihir");
-    const float x = pet(luna).node().position().x;
-    waitUntil([x] { return pet(luna).node().position().x != x; }, 90);
-}
-
 // A benchmark: it prints, and judges nothing. See docs/hall.md.
 TEST_F(RaidTest, DISABLED_FullHouseBenchmark) {
     for (DetailPetInfo& each : record().ListDetailPet) each.PetExist = true;

@@ -51,6 +51,7 @@ void HallNews::showWinners() {
     const JsonRespon::Monthly& monthly = loginState().account().monthly;
     Popup& banner = addPopup(*popups_, "bannerPemenang", "Selamat!", {720, 580});
     addConfetti(banner);
+    banner.panel().node().bringToFront();
     addLabel(banner.panel(), band(Anchor::Top, -56, 90, 40),
              fmt::format("Kepada 5 Pemenang Bulan {} 2021 \n WK Play Lumora Castle", monthly.message), inkText(30));
     Grid& rows = addGrid(banner.panel(), at(Anchor::Bottom, {0, 40}, {}), 1, {580, 68}, {0, 10});

@@ -26,7 +26,9 @@ namespace {
 
 constexpr const char* SorcererTheme = "castle/music/raid";
 /// Within the area in view, so that the pets are there to greet the child.
-constexpr std::array PetSpawnPoints{-5.4f, -2.7f, 0.2f, 3.5f};
+constexpr std::array PetSpawnPoints{-5.6f, -2.f, 2.f, 5.6f};
+
+constexpr float elbowRoom = 2.2f;
 
 /// A step in front of `spot`, and up to `reach` whole units to either side.
 Vec3 near(Vec3 spot, int reach) { return spot + Vec3(rng().between(-reach, reach), 0, -2); }
@@ -77,13 +79,23 @@ void PrincessMainMenuManager::createSorcerer() {
     EffekSorcererMasuk = hall::addEffect(*parts_.MainPlace, "EffekSorcererMasuk", {}, hall::darkSmoke());
 }
 
+Vec3 PrincessMainMenuManager::freeSpawnPlace() const {
+    std::array<Vec3, 12> draws;
+    for (Vec3& place : draws)
+        place = near({ViewedArea->node().position().x + rng().pick(PetSpawnPoints), hall::petFloor, 0}, 2);
+    return std::ranges::max(draws, {}, [this](Vec3 place) {
+        float room = elbowRoom;
+        for (const auto& pet : ListAvaiablePet) room = std::min(room, std::abs(pet->node().position().x - place.x));
+        return room;
+    });
+}
+
 void PrincessMainMenuManager::createPets() {
     for (int id = 0; id < LumoraCastlePlayerData::petCount; ++id) {
         const std::string name = fmt::format("Pet {}", id);
         const auto isThisPet = [&](const auto& pet) { return pet && pet->node().name == name; };
         if (!store().PSD->ListDetailPet[id].PetExist || std::ranges::any_of(ListAvaiablePet, isThisPet)) continue;
-        const float x = ViewedArea->node().position().x + rng().pick(PetSpawnPoints);
-        auto& pet = create("PetMaster", near({x, hall::petFloor, 0}, 2)).get<PetBehaviourScript>();
+        auto& pet = create("PetMaster", freeSpawnPlace()).get<PetBehaviourScript>();
         pet.node().name = name;
         // Listed first, since one that has been alone for too long dies as it is loaded.
         ListAvaiablePet.emplace_back(pet);

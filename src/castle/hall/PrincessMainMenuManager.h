@@ -57,6 +57,8 @@ private:
 
     Node& create(const std::string& key, Vec3 position);
     void createSorcerer();
+    /// A random one, clear of the other pets if that can be had.
+    Vec3 freeSpawnPlace() const;
     void createPets();
     void placeBounds();
     void followView();

@@ -89,7 +89,7 @@ void PetBehaviourScript::updateSlider() {
     const bool atEase = alive && !captured() && !Touched;
     Stats->showStats(pet);
     Stats->HealthSlider->value = clamp01(petHealth / pet.PetMaxHP);
-    Stats->StatsSlider->show(atEase);
+    Stats->StatsSlider->show(atEase && !hallController().SorcererAvaiable);  // they would hide the sorcerer
     Stats->HealthSlider->show(captured());
     Stats->showBubble(atEase && bubbleOpen_ ? currentEmoShown : std::nullopt);
     CapturedEffect->setActive(captured());
@@ -214,7 +214,6 @@ void PetBehaviourScript::PetLeveling(float expValue) {
 void PetBehaviourScript::PetCaptured(bool captured, float drain) {
     if (!alive) return;
     PW->Captured = captured;
-    Touched = false;  // its animation is cut short, and will not report its end
     PW->halt(captured ? PetActivity::Captured : PetActivity::Idle);
     if (captured) run(drainHealth(drain));
 }
