@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/BannerPopup.h"
 #include "engine/core/Signal.h"
+#include "widgets/BannerPopup.h"
 
 namespace rz::castle {
 

@@ -1,9 +1,9 @@
 #include "minigames/frame/Panels.h"
 
+#include "castle/CastleVisit.h"
 #include "castle/cast/Cast.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
-#include "engine/storage/Prefs.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
 
@@ -52,8 +52,7 @@ Button& BreakPanel::addRow(ButtonLook look, std::function<void()> onClick) {
 }
 
 std::string princessPicture(std::string_view pose) {
-    const int choice = std::clamp(prefs().getInt("SelectedPrincess"), 0, 1);
-    return fmt::format("{}/{}", castle::Character::princess(choice).model, pose);
+    return fmt::format("{}/{}", castle::Character::princess(castle::visit().SelectedPrincessInt).model, pose);
 }
 
 }  // namespace rz::minigames
