@@ -21,10 +21,12 @@ public:
     explicit ContentHost(Path bakedFolder);
 
     /// Empty for a path that is not found. Any thread may ask.
-    std::optional<File> find(const std::string& path);
+    std::optional<File> find(const std::string& path, const std::string& hostUrl);
 
 private:
     Json catalog();
+    File picture(const std::string& source) const;
+    std::optional<File> findCreature(const std::string& path, const std::string& hostUrl) const;
 
     Path baked_;
     Pack own_;

@@ -87,7 +87,7 @@ private:
         http_.Get("/.{1,200}", [this](const Request& request, Response& response) {
             // Each range is a copy in memory, and one request can name thousands.
             if (request.ranges.size() > 1) throw Refusal{"Error too many ranges", Refusal::malformed};
-            auto file = content_.find(request.path);
+            auto file = content_.find(request.path, url);
             if (!file) throw Refusal{"Not found", Refusal::notFound};
             response.body = std::move(file->bytes);
             response.set_header("Content-Type", file->type);

@@ -77,7 +77,7 @@ TEST_F(StandInTest, RefusesInTheWordsTheGameLooksForAndNeverSaysTrue) {
         {upgrade("true", stranger), "Username was exists"},
         {checkParentName("true"), "Username was exists"},
         {checkEmail("g1@keluarga.example"), "was exist"},
-        {deleteSaves(stranger), "No save"},
+        {deleteSaves({sari.gids, stranger.tokens}), "Invalid credentials"},
         {testLogin("true", "guess"), "Invalid credentials"},
         {castleSaveDownload().with("user_key", state.account().access_token), "Invalid key"},
         {castleScore(0, 5).with("tokens", state.account().user_key), "Invalid key"},

@@ -65,6 +65,8 @@ bool Input::apply(const event::Finger& finger) {
         if (touch->pressed) return false;  // the press is seen where it landed
         moveTo(*touch, position);
         if (finger.phase == event::Finger::Phase::Up) flip(*touch, false);
+    } else if (touches_.empty()) {
+        pointer_.position = position;  // the mouse hovers
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "engine/input/Mouse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Screen.h"
@@ -49,6 +50,7 @@ void Window::handle(const SDL_Event& e) {
             if (e.button.button == SDL_BUTTON_LEFT)
                 input().feed(
                     event::Finger{e.button.state ? Phase::Down : Phase::Up, fromMouse(e.button.x, e.button.y)});
+            if (e.button.button == SDL_BUTTON_RIGHT && e.button.state) mouse::secondaryPressed();
             break;
         case SDL_MOUSEMOTION: input().feed(event::Finger{Phase::Move, fromMouse(e.motion.x, e.motion.y)}); break;
         case SDL_MOUSEWHEEL:

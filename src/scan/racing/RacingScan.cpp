@@ -8,6 +8,7 @@
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
 #include "scan/ScanEffect.h"
+#include "scan/racing/MarkerType.h"
 #include "shell/content/Assetbundle.h"
 #include "shell/scenes/ChangeScene.h"
 #include "widgets/Basics.h"
@@ -79,7 +80,9 @@ void RacingScan::addTargets() {
     for (int marker = 0; marker < std::ssize(urutanMarker()); ++marker) {
         const std::string& name = urutanMarker()[marker];
         Node& group = marker < firstPowerUpMarker ? cars : marker < firstSpecialMarker ? powerUps : specials;
-        Node& stand = group.make<ImageTarget>(name, fmt::format("racing/cards/{}", marker), "racing/scan/ring").stand();
+        auto& target = group.make<ImageTarget>(name, fmt::format("racing/cards/{}", marker), "racing/scan/ring");
+        target.node().add<MarkerType>(&group == &powerUps ? markerType::PowerUpType : markerType::CarType);
+        Node& stand = target.stand();
         if (&group == &cars)
             posGO_.emplace_back(addCarAnchor(stand, name));
         else
@@ -103,7 +106,7 @@ void RacingScan::grant(ImageTarget& target) {
     const std::string& name = target.node().name;
     const int marker = markerNumber(name).value();
     const bool isSpecial = marker >= firstSpecialMarker, isCar = marker < firstPowerUpMarker;
-    log::info("{}", isCar || isSpecial ? "CarType" : "PowerUpType");
+    log::info("{}", target.node().get<MarkerType>().tipeMarker == markerType::CarType ? "CarType" : "PowerUpType");
     page_->warning->hide();
     playSound("sound/scan-found");
     showScanEffect(*effect_, target.stand());

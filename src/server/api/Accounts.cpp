@@ -99,6 +99,7 @@ Json registerFamily(const Call& call) {
 }
 
 Json upgrade(const Call& call) {
+    if (!call.has("gids")) throw Refusal{"Invalid credentials"};
     const std::string gids = provenIdentity(call), parent = optionalText(call, "parent_uname");
     const AccountId named = withParent(call, parent);
     if (named ? !claim(call, named, gids) : newestOf(call, gids)) throw Refusal{"Username was exists"};

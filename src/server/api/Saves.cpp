@@ -21,9 +21,8 @@ Json downloadSave(const Call& call) {
 }
 
 Json deleteSaves(const Call& call) {
-    if (!call.db.any("DELETE FROM saves WHERE account IN (SELECT id FROM accounts WHERE gids = ?1) RETURNING 1",
-                     provenIdentity(call)))
-        throw Refusal{"No save data"};
+    // Having none to delete is no refusal: a new family asks for this before it registers.
+    call.db.run("DELETE FROM saves WHERE account IN (SELECT id FROM accounts WHERE gids = ?1)", provenIdentity(call));
     return success("Successfully deleted data");
 }
 

@@ -30,6 +30,8 @@ std::string probe() { return on(contentHost, "content.probe"); }
 std::string catalog() { return on(contentHost, "content.catalog"); }
 std::string banner(std::string_view file) { return on(contentHost, "content.banners") + percentEncoded(file); }
 
+std::string secondCatalog() { return on(contentHost, "content.second_catalog"); }
+std::string creatures() { return on(contentHost, "content.creatures"); }
 std::string storePage() { return on(contentHost, "content.store_page"); }
 std::string termsPage() { return on(contentHost, "content.terms_page"); }
 

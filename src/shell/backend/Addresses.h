@@ -18,6 +18,9 @@ std::string catalog();
 /// A picture in the content host's banner folder, by its plain file name.
 std::string banner(std::string_view file);
 
+std::string secondCatalog();
+/// The base address of the workshop's creature catalogue.
+std::string creatures();
 std::string storePage();
 std::string termsPage();
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Folders.h"
 #include "shell/backend/Addresses.h"
 #include "shell/bus/TvNotificationCenter.h"
+#include "shell/content/Spawn.h"
 
 namespace rz {
 namespace {
@@ -48,15 +49,7 @@ Node& _Assetbundle::Instantiate(const std::string& key, Vec3 position, Quat rota
 }
 
 Node& _Assetbundle::Instantiate(const std::string& key, Vec3 position, Quat rotation, Node& parent, GameType world) {
-    const KeyTable& keys = GameDatabase.of(world);
-    const auto found = keys.find(key);
-    if (found == keys.end()) fail("the {} world has no content key \"{}\"", contentOf(world).folder, key);
-    const ContentBuilder& build = builderOf(found->second.kind);
-    return parent.spawn(key, [&](Node& node) {
-        node.localPosition = position;
-        node.localRotation = rotation;
-        build(node, found->second.data);
-    });
+    return spawnContent(GameDatabase, world, key, position, rotation, parent);
 }
 
 void _Assetbundle::awake() {
