@@ -22,10 +22,16 @@
 #include "racing_ui/wash/WIpeFace.h"
 #include "scan/ScanScenes.h"
 #include "shell/start/StartScene.h"
+#include "workshop/account/SecondStartScreen.h"
 #include "workshop/clock/EventWindowScene.h"
+#include "workshop/cloud/CloudScenes.h"
+#include "workshop/loader/SecondLoaderScene.h"
+#include "workshop/prototypes/PrototypeScenes.h"
 #include "workshop/race/RaceTuningScene.h"
 #include "workshop/racing/JukeboxScene.h"
 #include "workshop/racing/VrumboStoryManager.h"
+#include "workshop/scripts/MotionScenes.h"
+#include "workshop/scripts/ScriptScenes.h"
 #include "workshop/wash/GameManager2.h"
 
 namespace rz {
@@ -94,7 +100,25 @@ void addKitMenus() {
 }
 
 void addWorkshop() {
-    // Build numbers from 100.
+    // Build numbers from 100. docs/workshop.md says what each one shows.
+    scenes().add({100, "SecondRegister", workshop::buildSecondRegisterScene});
+    scenes().add({101, "SecondLoader", workshop::buildSecondLoaderScene});
+    scenes().add({102, "CloudDebug", workshop::buildCloudDebugScene});
+    scenes().add({103, "OlderCloud", workshop::buildOlderCloudScene});
+    scenes().add({104, "OlderLoading", workshop::buildOlderLoadingScene});
+    scenes().add({110, "NetworkTest", workshop::buildNetworkTestScene});
+    scenes().add({111, "Creatures", workshop::buildCreatureScene});
+    scenes().add({112, "Selection", workshop::buildSelectionScene});
+    scenes().add({113, "JsonTest", workshop::buildJsonTestScene});
+    scenes().add({114, "Countdown", workshop::buildCountdownScene});
+    scenes().add({115, "Jump", workshop::buildJumpScene});
+    scenes().add({116, "Slope", workshop::buildSlopeScene});
+    scenes().add({117, "LevelMenu", workshop::buildLevelMenuScene});
+    scenes().add({118, "Game", workshop::buildLevelScene});
+    scenes().add({120, "Rhythm", workshop::buildRhythmScene});
+    scenes().add({121, "KitchenPieces", workshop::buildKitchenPiecesScene});
+    scenes().add({122, "Walker", workshop::buildWalkerScene});
+    scenes().add({123, "Knife", workshop::buildKnifeScene});
     scenes().add({170, "StoryPicker", workshop::buildStoryPickerScene});
     scenes().add({171, "Jukebox", workshop::buildJukeboxScene});
     scenes().add({180, "RaceTuning", workshop::buildRaceTuningScene});

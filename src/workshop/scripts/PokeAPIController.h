@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/PictureBox.h"
+
+namespace rz::workshop {
+
+/// A sample client of a web catalogue of creatures: it shows a random one with its name and types.
+class PokeAPIController : public Component {
+public:
+    Ref<PictureBox> picture;
+    Ref<Label> name, number;
+    std::vector<Ref<Label>> types;
+
+    void ShowRandomPokemon();
+
+private:
+    void start() override { showBlank("", ""); }
+    void showBlank(std::string nameText, std::string numberText);
+    Routine fetch(int index);
+
+    RoutineHandle fetching_;
+};
+
+}  // namespace rz::workshop
