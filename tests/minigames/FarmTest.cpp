@@ -43,11 +43,14 @@ TEST_F(FarmTest, EveryKindTakesItsTimeAndYieldsItsIngredients) {
         EXPECT_EQ(record().listGardenSeed[seed].SeedAmount, seeds - 1);
         EXPECT_TRUE(prefs().getText(name).ends_with(fmt::format("#{}#{}1#False#False", kind, phase)));
         EXPECT_EQ(storedSeconds(name), minutes * 60);
+        const auto& dial = world().find(fmt::format("{}Status", name))->find("grown")->get<PictureBox>();
+        EXPECT_LT(dial.sweep, 0.05f);
 
         std::vector<int> expected;
         for (const Bahan bahan : yield) expected.push_back(stockOf(bahan) + 1);
         play(fmt::format("clock +{0}\nwait 4\ntap {1}\nexpect-no HARVEST\nuntil HARVEST 12\ntap {1}", minutes * 60 - 10,
                          name));
+        EXPECT_EQ(dial.sweep, 1);
         for (std::size_t i = 0; i < yield.size(); ++i) EXPECT_EQ(stockOf(yield[i]), expected[i]);
         EXPECT_FALSE(prefs().has(name));
     }

@@ -26,7 +26,7 @@ struct HourMinute {
 struct Produce {
     std::string name;  ///< that of its `Pick`
     int seed = 0;      ///< its place in the record's seed list
-    /// What the ring and the half-way step count from, whatever time it really takes.
+    /// What the dial's rim and the half-way step count from, whatever time it really takes.
     int nominalMinutes = 0;
     /// It takes an hour and this much less than `harvestTimeHourMinute`.
     int minutesSooner = 0;

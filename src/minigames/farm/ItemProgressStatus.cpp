@@ -9,8 +9,9 @@ ItemProgressStatus::ItemProgressStatus(Land land) : land_(land) {
     sign_ = addPlate(*this, at(Anchor::Bottom, {0, -2}, {124, 24}), pillPlate());
     textInfo_ = addLabel(*sign_, fill({4, 0}), "", TextStyle{16}.onOneLine());
 
-    Widget& dial = addPlate(*this, at(Anchor::BottomLeft, {2, 24}, {32, 32}), {.color = palette::cream});
-    fill_ = addPicture(dial, fill({2, 2}), "castle/farm/ring");
+    Widget& dial = addPlate(*this, at(Anchor::BottomLeft, {0, 23}, {42, 42}), {.color = palette::cream, .corner = 21});
+    fill_ = addPicture(dial, fill(), "castle/farm/ring");
+    grown_ = dial.add<PictureBox>("grown", fill({6, 6}), "castle/farm/dial");
 
     icon_ = sway(addPicture(*this, at(Anchor::TopRight, {2, -6}, {46, 50}), "castle/farm/bubble"), {.bob = 3});
     addPicture(*icon_, centered({0, 4}, {30, 30}), land == Land::Plot ? "prop/droplet" : "castle/farm/tools/Grass");
@@ -24,15 +25,17 @@ void ItemProgressStatus::display(const Growth& growth) {
     sign_->style.color = canFarm_ ? palette::gold : pillPlate().color;
     textInfo_->style = (canFarm_ ? inkText(21) : TextStyle{16}).onOneLine();
     if (canFarm_) {
-        fill_->sweep = 1;
+        fill_->sweep = grown_->sweep = 1;
         return textInfo_->setText("HARVEST");
     }
-    const int left = growth.secondsLeft(wallClock().now());
+    const DateTime now = wallClock().now();
+    const int left = growth.secondsLeft(now);
     if (land_ == Land::Plot)
         textInfo_->setText("{} Menit {} Detik", left / 60 % 60, left % 60);
     else
         textInfo_->setText("{} menit {} detik", left / 60 % 60, left % 60);
     fill_->sweep = std::abs(float(left) / float(growth.nominalSeconds()) - 1);
+    grown_->sweep = growth.grownShare(now);
 }
 
 void ItemProgressStatus::fixedUpdate() {

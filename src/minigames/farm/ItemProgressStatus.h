@@ -5,7 +5,7 @@
 
 namespace rz::farm {
 
-/// The sign of one slot: a ring, the time left or "HARVEST", and a bubble that asks for water or food.
+/// The sign of one slot: a dial, the time left or "HARVEST", and a bubble that asks for water or food.
 class ItemProgressStatus : public Widget {
 public:
     explicit ItemProgressStatus(Land land);
@@ -17,7 +17,8 @@ private:
 
     Land land_;
     Ref<Plate> sign_;
-    Ref<PictureBox> fill_;
+    Ref<PictureBox> fill_;   ///< the dial's turning rim, which counts the nominal total and so starts nearly closed
+    Ref<PictureBox> grown_;  ///< its face, which fills from empty over the time that the child really waits
     Ref<Widget> icon_;
     Ref<Label> textInfo_;
     bool canFarm_ = false;
