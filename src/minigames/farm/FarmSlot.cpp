@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
+#include "minigames/frame/Feedback.h"
 #include "shell/clock/TimeManager.h"
 
 namespace rz::farm {
@@ -39,6 +40,15 @@ void FarmSlot::Place(Pick item) {
         plant(*kind);
     else if (growth_ && !growth_->tended && item == care)
         tend();
+    else if (growth_ && (item == Pick::Scythe || item == Pick::Knife))
+        explainHarvest();
+}
+
+/// Only a tap harvests, which a child who comes with a blade needs to be told.
+void FarmSlot::explainHarvest() {
+    look->playNudge(*growth_->kind);
+    minigames::floatText(*status_->parent(), screenRect().center(), growth_->CanFarm ? "Ketuk, ya!" : "Tunggu dulu!",
+                         white, 30);
 }
 
 void FarmSlot::plant(const Produce& kind) {
@@ -95,8 +105,9 @@ void FarmSlot::grow() {
 }
 
 void FarmSlot::onPress(const Touch&) {
-    if (!growth_) return;
-    if (growth_->CanFarm)
+    if (!growth_)
+        onEmptyTapped();
+    else if (growth_->CanFarm)
         harvest();
     else
         look->playNudge(*growth_->kind);

@@ -14,6 +14,7 @@ public:
     const Land land;
     const Ref<SlotLook> look;
     std::function<void(const Produce&kind)> onPlanted, onHarvested;
+    std::function<void()> onEmptyTapped;
 
     const std::optional<Growth>& growth() const { return growth_; }
     /// Applies a dragged item: a seed or an animal to an empty slot, water or grass to an occupied one.
@@ -37,6 +38,7 @@ private:
     void plant(const Produce& kind);
     Routine SetTime();
     void tend();
+    void explainHarvest();
     void grow();
     void harvest();
     void store() const;

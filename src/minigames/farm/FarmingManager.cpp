@@ -167,6 +167,7 @@ void FarmingManager::BtnPanelResource() {
         const float out = opening ? t : 1 - t;
         PanelResources->node().localPosition.y = 150 * (1 - eased(Ease::OutBack, out));
         PanelResources->show(opening || t < 1);
+        ScoreTxt->parent()->opacity = 1 - out;  // the panel takes its place
     }));
 }
 

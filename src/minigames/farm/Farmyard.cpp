@@ -1,5 +1,6 @@
 #include "minigames/farm/Farmyard.h"
 
+#include "engine/audio/Audio.h"
 #include "minigames/frame/Panels.h"
 #include "widgets/Sway.h"
 
@@ -65,6 +66,12 @@ void Farmyard::addTray(float middle, std::initializer_list<TrayItem> items, cons
         const Layout place = at(Anchor::Left, {std::exchange(x, x + pitch), 2}, toolSize);
         tools.emplace_back(tray.add<ToolsControl>(fmt::format("{}Place", name), place, name, item, served));
     }
+    const std::vector<Ref<ToolsControl>> offered(tools.end() - std::ssize(items), tools.end());
+    for (const Ref<FarmSlot>& slot : served)
+        slot->onEmptyTapped = [offered] {
+            playSound("sound/pop");
+            for (const Ref<ToolsControl>& tool : offered) tool->beckon();
+        };
 }
 
 }  // namespace rz::farm

@@ -28,6 +28,10 @@ void ToolsControl::showStock(int amount) {
     icon_->opacity = amount <= 0 ? 0.3f : 1;
 }
 
+void ToolsControl::beckon() {
+    if (kind && !icon_->locked) minigames::wobble(*this);
+}
+
 void ToolsControl::pickUp() {
     playSound("sound/pick");
     // Over the icons beside it, and over the other tray.

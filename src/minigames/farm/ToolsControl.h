@@ -15,6 +15,8 @@ public:
     const Produce* const kind;
 
     void showStock(int amount);
+    /// Draws the eye, if there is something here to plant.
+    void beckon();
 
 private:
     void pickUp();
