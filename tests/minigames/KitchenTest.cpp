@@ -4,6 +4,8 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "minigames/cooking/CookManager.h"
+#include "records/replies/Replies.h"
+#include "shell/backend/Commands.h"
 #include "support/PlayTest.h"
 
 namespace rz::cooking {
@@ -85,7 +87,7 @@ TEST_F(KitchenTest, TheFairyAndTheMortarAddPortions) {
     EXPECT_EQ(outcomeOf(steak, true, 20), (Outcome{300, 5}));
 
     begin("Bubur");
-    play("tap FairyButton\ntap-if FairyButton");
+    play("key A\nkey A\ntap FairyButton\ntap-if FairyButton");  // the curtains' test key is off here
     EXPECT_EQ(record().DF.FairyQuota, 1);
     drop(1);
     play(readCard);
@@ -96,7 +98,27 @@ TEST_F(KitchenTest, TheFairyAndTheMortarAddPortions) {
     drop(1);
     timer().timeRemaining = 1;  // would run out between the last piece and the result
     drop(2);
-    play("until \"+3 Porsi\"\nuntil 200 1");
+    play("until \"+3 Porsi\"\nuntil 200 1\ntap-when Selfie\nuntil-scene PrincessChampionSelfie");
+    EXPECT_EQ(record().listMGD[4].TotalMiniGamePlayed, 1);
+}
+
+TEST_F(KitchenTest, TheScoreIsPostedAlsoWhenTheSceneGoesBeforeTheProbeAnswers) {
+    play("include register.play");
+    enter({{Gandum, 2}});
+    begin("Bubur");
+    drop(1);
+    play(readCard);
+    stir();
+    play(readCard);
+    drop(1);
+    drop(2);
+    play("until-reachable Selfie");
+    world().find<CookManager>()->BackToHall();
+    play("scene PrincessMiniGameKitchen\nwait 1");
+
+    const Future<backend::Reply> total = backend::castleAreaScore(4).send();
+    play("wait 0.2");
+    EXPECT_EQ(total.get().as<RefreshScore>().value().data.area_score, 100);
 }
 
 TEST_F(KitchenTest, ADishNeedsItsTierAndEveryIngredient) {

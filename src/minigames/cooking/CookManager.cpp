@@ -7,7 +7,6 @@
 #include "minigames/frame/Feedback.h"
 #include "minigames/frame/MinigameArea.h"
 #include "shell/audio/SceneMusic.h"
-#include "shell/backend/Commands.h"
 #include "shell/backend/QuietScore.h"
 #include "shell/behaviours/TouchEffectManager.h"
 
@@ -202,11 +201,7 @@ void CookManager::leaveWithScore(const char* sceneName) {
     food.FoodPoint = float(recipe().effectPoin);
     badgeOf(record, area).currentProgress = ++detailOf(record, area).TotalMiniGamePlayed;
     store().PrincessSaveData();
-    run(postScore());
-}
-
-Routine CookManager::postScore() {
-    logScoreReply(co_await backend::castleScore(int(area), outcome_.scorePoin).probeAndSend());
+    backend::postScoreQuietly(int(area), outcome_.scorePoin);
 }
 
 void buildKitchenScene(Node& scene) {

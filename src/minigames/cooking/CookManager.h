@@ -43,7 +43,6 @@ private:
     /// Says whether this very call began the leaving.
     bool LoadScenes(const char* sceneName);
     void leaveWithScore(const char* sceneName);
-    Routine postScore();
 
     Ref<KitchenScreen> screen_;
     Ref<castle::SceneTransitionAnimate> transisi;
