@@ -31,6 +31,7 @@ PrincessChampionSelfieManager::PrincessChampionSelfieManager(SceneTransitionAnim
     : SelfieBooth(loadTable<std::vector<photo::SelfieTheme>>("castle/selfie/themes"), "castle/selfie/table",
                   [&curtains] { curtains.BacktoMainHall(); }),
       curtains_(curtains) {
+    curtains.setEnabled(false);  // their test key would throw the photo away
     addThemeButtons();
     NotifFrame = championSelfieUI->add<photo::Hint>("NotifFrame", centered({0, -250}, {520, 92}), "prop/framed-picture",
                                                     "Pilih bingkai, lalu senyum ke kamera!");

@@ -24,7 +24,9 @@ constexpr float panelCloseSeconds = 0.7f, timesUpSeconds = 2, exitSeconds = 1;
 
 CookManager::CookManager()
     : screen_(addScreen(node(), castleTheme).add<KitchenScreen>("Kitchen", fill(), *this)),
-      transisi(node().make<SceneTransitionAnimate>("transisi")) {}
+      transisi(node().make<SceneTransitionAnimate>("transisi")) {
+    transisi->setEnabled(false);  // their test key would throw the dish away
+}
 
 void CookManager::start() {
     const LumoraCastlePlayerData& record = *store().PSD;

@@ -44,6 +44,7 @@ FarmingManager::FarmingManager() {
     addHud(canvas);
     addPanels(canvas);
     Transisi = node().make<SceneTransitionAnimate>("Transisi");
+    Transisi->setEnabled(false);  // their test key is no way out of the farm
 }
 
 void FarmingManager::addHud(Widget& canvas) {
