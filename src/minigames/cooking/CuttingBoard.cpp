@@ -65,7 +65,6 @@ void CuttingBoard::put(const RecipeItem& item) {
     sharp_ = true;
     popIn(addPiece(Slice::whole(*PictureRef(item.shownPicture()), foodSize), {}));
     playSound("sound/drop");
-    hint_->show();
 }
 
 Piece& CuttingBoard::addPiece(Slice slice, Vec3 place) {
@@ -73,6 +72,13 @@ Piece& CuttingBoard::addPiece(Slice slice, Vec3 place) {
     piece.node().localPosition = piece.restingPlace = place;
     pieces_.emplace_back(piece);
     return piece;
+}
+
+void CuttingBoard::update() {
+    // Nothing else says how many pieces are enough, so the hand comes back for as long as there are too few.
+    constexpr float patience = 2;
+    secondsSinceCut_ += deltaTime();
+    hint_->show(sharp_ && (pieceCount() == 1 || secondsSinceCut_ > patience));
 }
 
 void CuttingBoard::onPress(const Touch& touch) {
@@ -110,7 +116,7 @@ void CuttingBoard::finishStroke(Vec2 to) {
         piece->node().destroy();
     }
     if (pieceCount() == before) return;
-    hint_->hide();
+    secondsSinceCut_ = 0;
     playSound("sound/chop", 1, decorRng().uniform(0.9f, 1.15f));
     splash(*juice_, item_.color);
     flash(from, to);

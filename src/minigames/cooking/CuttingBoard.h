@@ -19,6 +19,7 @@ public:
     Routine clear(float duration);
 
 private:
+    void update() override;
     void onPress(const Touch& touch) override;
     void onDrag(const Touch& touch) override;
     void onRelease(const Touch& touch, bool) override;
@@ -34,6 +35,7 @@ private:
     std::vector<Ref<Piece>> pieces_;
     RecipeItem item_;
     Vec2 strokeStart_, finger_;
+    float secondsSinceCut_ = 0;
     bool sharp_ = false;
 };
 

@@ -1,11 +1,19 @@
 #include "minigames/cooking/KitchenParts.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "minigames/cooking/Slicing.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
 
 namespace rz::cooking {
+namespace {
+
+constexpr const char* handPicture = "prop/backhand-index-pointing-up";
+
+}  // namespace
 
 Widget& addCropped(Widget& parent, Vec2 offset, float side, const PictureRef& layer) {
     constexpr float mostEnlargement = 1.4f;
@@ -44,8 +52,7 @@ void splash(ParticleView& drops, Color color) {
 }
 
 Widget& addSwipeHint(Widget& parent, Vec2 offset) {
-    return sway(addPicture(parent, centered(offset, {96, 96}), "prop/backhand-index-pointing-up"),
-                {.drift = 170, .rock = 6, .period = 0.9f});
+    return sway(addPicture(parent, centered(offset, {96, 96}), handPicture), {.drift = 170, .rock = 6, .period = 0.9f});
 }
 
 DragBahan::DragBahan(std::string name, const PictureRef& picture, Widget& target, float reach,
@@ -68,6 +75,25 @@ DragBahan::DragBahan(std::string name, const PictureRef& picture, Widget& target
         sparkle(*target);
         return true;
     };
+}
+
+DragGuide::DragGuide(std::vector<Ref<DragBahan>> items)
+    : items_(std::move(items)), hand_(addPicture(*this, centered({16, -52}, {96, 96}), handPicture)) {
+    hand_->hide();
+}
+
+void DragGuide::update() {
+    constexpr float patience = 2, roundSeconds = 1.8f;
+    idleSeconds_ = input().pointer().held ? 0 : idleSeconds_ + deltaTime();
+    const auto next = std::ranges::find_if(items_, [](const auto& item) { return !item->placed(); });
+    hand_->show(next != items_.end() && idleSeconds_ > patience);
+    if (!hand_->shown()) return;
+
+    // It fades in on the saucer, travels through the middle half of the round, and fades out over the work.
+    const float round = std::fmod(idleSeconds_ - patience, roundSeconds) / roundSeconds;
+    const float way = eased(Ease::InOut, clamp01(2 * round - 0.5f));
+    hand_->node().localPosition = {glm::mix((*next)->layout.offset, workplace, way), 0};
+    hand_->opacity = clamp01(8 * std::min(round, 1 - round));
 }
 
 }  // namespace rz::cooking

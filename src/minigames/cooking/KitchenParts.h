@@ -35,4 +35,18 @@ private:
     Ref<DragItem> item_;
 };
 
+/// A hand that shows the way from the next saucer to the work whenever the child hesitates.
+class DragGuide : public Widget {
+public:
+    explicit DragGuide(std::vector<Ref<DragBahan>> items);
+
+private:
+    void onEnable() override { idleSeconds_ = 0; }
+    void update() override;
+
+    std::vector<Ref<DragBahan>> items_;
+    Ref<Widget> hand_;
+    float idleSeconds_ = 0;
+};
+
 }  // namespace rz::cooking

@@ -48,6 +48,7 @@ PlatingStation::PlatingStation(const ListMenu& recipe) {
                                                      return true;
                                                  }));
     }
+    add<DragGuide>("Guide", fill(), BahanPlating);
 }
 
 bool PlatingStation::done() const {

@@ -6,26 +6,30 @@ namespace {
 constexpr float dropReach = 200, clearSeconds = 2;
 
 /// Lays the items out beside the work. Their names count on from "Item1" through the whole preparation.
-void addItems(Widget& station, const std::vector<RecipeItem>& items, std::size_t itemsBefore,
-              std::function<bool(const RecipeItem&)> take) {
+DragGuide& addItems(Widget& station, const std::vector<RecipeItem>& items, std::size_t itemsBefore,
+                    std::function<bool(const RecipeItem&)> take) {
     Widget& target = station.addGroup("TargetPlace", centered(workplace, {}));
+    std::vector<Ref<DragBahan>> saucers;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const float row = float(items.size() - 1) / 2 - float(i);
-        station.add<DragBahan>("saucer", centered(workplace + Vec2{-500, 180 * row - 20}, DragBahan::usualSize),
-                               fmt::format("Item{}", itemsBefore + i + 1), items[i].shownPicture(), target, dropReach,
-                               [take, &item = items[i]] { return take(item); });
+        saucers.emplace_back(
+            station.add<DragBahan>("saucer", centered(workplace + Vec2{-500, 180 * row - 20}, DragBahan::usualSize),
+                                   fmt::format("Item{}", itemsBefore + i + 1), items[i].shownPicture(), target,
+                                   dropReach, [take, &item = items[i]] { return take(item); }));
     }
+    return station.add<DragGuide>("Guide", fill(), std::move(saucers));
 }
 
 }  // namespace
 
 CuttingStation::CuttingStation(const ListMenu& recipe)
     : recipe_(recipe), Talenan(add<CuttingBoard>("Talenan", fill())), left_(int(recipe.cut.size())) {
-    addItems(*this, recipe.cut, 0, [this](const RecipeItem& item) { return PlaceResource(item); });
+    guide_ = addItems(*this, recipe.cut, 0, [this](const RecipeItem& item) { return PlaceResource(item); });
 }
 
 bool CuttingStation::PlaceResource(const RecipeItem& item) {
     if (std::exchange(AdaIsinya, true)) return false;
+    guide_->hide();
     Talenan->put(item);
     run(cutUp());
     return true;
@@ -36,6 +40,7 @@ Routine CuttingStation::cutUp() {
     if (--left_ == 0) co_return;
     co_await Talenan->clear(clearSeconds);
     AdaIsinya = false;
+    guide_->show();
 }
 
 MixingStation::MixingStation(const ListMenu& recipe)

@@ -24,6 +24,7 @@ private:
 
     const ListMenu& recipe_;
     Ref<CuttingBoard> Talenan;
+    Ref<DragGuide> guide_;
     int left_;
     bool AdaIsinya = false;  ///< the board is taken, until it has been cleared
 };
