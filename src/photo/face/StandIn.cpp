@@ -50,7 +50,9 @@ void StandIn::update() {
     gape_ = moveToward(gape_, open ? 1 : 0, gameTime().realDelta() / gapeSeconds);
     mouth_->show(gape_ > 0);
     mouth_->node().localScale.y = std::lerp(0.5f, 1.f, gape_);
-    eyelids_->show(std::fmod(gameTime().realNow(), blinkPeriod) < blinkSeconds);
+    // The note is put away for a photo, and nobody wants to be caught blinking.
+    const bool posing = note_ && !note_->live();
+    eyelids_->show(!posing && std::fmod(gameTime().realNow(), blinkPeriod) < blinkSeconds);
 }
 
 Face StandIn::face() const {
