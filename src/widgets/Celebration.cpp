@@ -8,6 +8,29 @@
 namespace rz {
 namespace {
 
+/// Follows its own size, which is not known yet while its parent is being constructed.
+class Twinkle : public ParticleView {
+public:
+    Twinkle()
+        : ParticleView({.colors = {white, rgb(0xfff0a8)},
+                        .rate = rateOver({}),
+                        .lifetime = {0.8f, 1.6f},
+                        .size = {16, 38},
+                        .growth = 0.3f,
+                        .speed = {4, 18},
+                        .spin = 40}) {}
+
+private:
+    static float rateOver(Vec2 area) { return 3 + glm::length(area) / 200; }
+
+    void arrange() override {
+        ParticleStyle& style = cloud.style;
+        // By proportion, so that a rate which the caller has raised stays raised.
+        style.rate *= rateOver(size()) / rateOver(style.area);
+        style.area = {size(), 0};
+    }
+};
+
 Routine destroyWhenSpent(Ref<ParticleView> view) {
     co_await realSeconds(view->cloud.style.lifetime.y + 0.1f);
     view->node().destroy();
@@ -57,18 +80,7 @@ void popIn(Widget& widget, float delay) {
     widget.run(springUp(widget, delay));
 }
 
-ParticleView& addTwinkle(Widget& parent, Layout place) {
-    const Vec2 area = place.sizeIn(parent.size());
-    return parent.add<ParticleView>("twinkle", place,
-                                    ParticleStyle{.colors = {white, rgb(0xfff0a8)},
-                                                  .rate = 3 + glm::length(area) / 200,
-                                                  .lifetime = {0.8f, 1.6f},
-                                                  .size = {16, 38},
-                                                  .growth = 0.3f,
-                                                  .speed = {4, 18},
-                                                  .area = {area, 0},
-                                                  .spin = 40});
-}
+ParticleView& addTwinkle(Widget& parent, Layout place) { return parent.add<Twinkle>("twinkle", place); }
 
 ParticleView& addConfetti(Widget& parent) {
     const Vec2 canvas = screen().canvasSize();
