@@ -60,7 +60,7 @@ void WIpeFace::addGuides() {
 void WIpeFace::addTools() {
     toolInHand_ = addPicture(*particleBubble, centered({20, -20}, {190, 190}), {});
     for (const WashTool& tool : tools_) {
-        peralatanMandi.emplace_back(add<ToolStand>("peralatanMandi", centered({0, -500}, {220, 220}), tool));
+        peralatanMandi.emplace_back(add<ToolStand>("peralatanMandi", centered({0, -524}, {220, 220}), tool));
         infoProduk.emplace_back(add<ProductCard>("infoProduk", centered({0, -490}, {660, 220}), tool));
     }
     peralatanMandi[Smell]->button->onClick = [this] { Spray(); };
