@@ -9,7 +9,7 @@ ItemProgressStatus::ItemProgressStatus(Land land) : land_(land) {
     sign_ = addPlate(*this, at(Anchor::Bottom, {0, -2}, {124, 24}), pillPlate());
     textInfo_ = addLabel(*sign_, fill({4, 0}), "", TextStyle{16}.onOneLine());
 
-    Widget& dial = addPlate(*this, at(Anchor::BottomLeft, {0, 23}, {42, 42}), {.color = palette::cream, .corner = 21});
+    Widget& dial = addPlate(*this, at(Anchor::BottomRight, {0, 22}, {40, 40}), {.color = palette::cream, .corner = 20});
     fill_ = addPicture(dial, fill(), "castle/farm/ring");
     grown_ = dial.add<PictureBox>("grown", fill({6, 6}), "castle/farm/dial");
 
