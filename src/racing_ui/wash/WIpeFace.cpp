@@ -170,6 +170,9 @@ void WIpeFace::completeTurn() {
     peralatanMandi[stageLevel]->hide();
     // Leaving between the last turn and the result would lose the score.
     backBtn->show(++gamefinish < turns);
+    // Two turns cannot reach all four kinds of dirt, yet they earn a clean face.
+    if (gamefinish == turns)
+        for (const Ref<Grime>& grime : objekYangDicuci) grime->hide();
     run(finish());
 }
 
