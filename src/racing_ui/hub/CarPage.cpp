@@ -35,8 +35,8 @@ CarPage::CarPage(Hub& hub) : Page(hub) {
     addHeader("Pilih Mobil", to(&Hub::MainMenu));
     addScanButton("CarScan");
     addPanel();
-    papa_ = addPill(*this, at(Anchor::TopLeft, {24, -132}, {160, 64}), papaPicture, "");
-    mama_ = addPill(*this, at(Anchor::TopLeft, {24, -204}, {160, 64}), mamaPicture, "");
+    papa_ = addPill(*this, at(Anchor::TopLeft, {24, -132}, {160, 64}), "racing/vrumbo/papa-face", "");
+    mama_ = addPill(*this, at(Anchor::TopLeft, {24, -204}, {160, 64}), "racing/vrumbo/mama-face", "");
     carousel_ = addCardCarousel(*this, "SelectCar");
     addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectPowerUp));
 

@@ -32,8 +32,8 @@ Card powerUpCard(int number) {
 Card specialCard(const std::string& name) {
     const std::vector<std::string> words = split(name, '_');
     return {name, fmt::format("{} {} {}", words.at(0), words.at(1), words.at(2)),
-            contains(name, "PAPA") ? papaPicture : mamaPicture, colorOfRarity(words.at(2)),
-            holds(SavedScripts::specialList, name)};
+            contains(name, "PAPA") ? "racing/vrumbo/super-papa" : "racing/vrumbo/super-mama",
+            colorOfRarity(words.at(2)), holds(SavedScripts::specialList, name)};
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ Card cardOf(const std::string& markerName) {
 void dressAsCard(Widget& parent, const Card& card) {
     Plate& face = addPlate(parent, fill(), cardPlate(card.owned ? card.color : palette::slate));
     addPicture(face, {Anchor::Top, {0, -5}, {}, {0.9f, 0.76f}}, "fx/glow", white.withAlpha(card.owned ? 1 : 0.4f));
-    // A car's portrait has a margin of its own, and a prop has none.
-    const Vec2 share = findCar(card.id) ? Vec2{1.04f, 0.76f} : Vec2{0.7f, 0.54f};
+    // A prop has no margin of its own.
+    const Vec2 share = card.picture.starts_with("prop") ? Vec2{0.7f, 0.54f} : Vec2{1.04f, 0.74f};
     addPicture(face, {Anchor::Center, {0, 14}, {}, share}, card.picture).grey = !card.owned;
     addLabel(face, {Anchor::Bottom, {0, 13}, {-20, 0}, {1, 0.2f}}, card.title, outlinedText(24).onOneLine());
     if (!card.owned) parent.add<PictureBox>("lock", Layout{Anchor::TopRight, {2, 4}, {}, Vec2(0.3f)}, "prop/locked");

@@ -4,9 +4,7 @@
 
 namespace rz::racing {
 
-inline constexpr const char *papaPicture = "prop/man", *mamaPicture = "prop/woman";
-
-/// How a car, a power-up or a special looks wherever the hub shows it.
+/// How a car, a power-up or a special looks wherever the hub or a scan shows it.
 struct Card {
     std::string id;  ///< as in the store's `unlockByCode`: the marker's name, or a power-up's number
     std::string title;

@@ -4,9 +4,9 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
-#include "racing/race/PowerUpStat.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
+#include "racing_ui/hub/Cards.h"
 #include "scan/ScanEffect.h"
 #include "scan/racing/MarkerType.h"
 #include "shell/content/Assetbundle.h"
@@ -42,13 +42,9 @@ Node& addCarAnchor(Node& stand, const std::string& car) {
 }
 
 void addEmblem(Node& stand, int marker) {
-    const bool ofPapa = contains(urutanMarker()[marker], "PAPA");
-    const std::string picture = marker < firstSpecialMarker ? listDeskripsiPowerUp()[marker - firstPowerUpMarker].icon
-                                : ofPapa                    ? "prop/man-superhero-medium-light-skin-tone"
-                                                            : "prop/woman-superhero-medium-light-skin-tone";
     Node& anchor = stand.addChild("Anchor", {0, 0, 0.48f});
     anchor.localRotation = ImageTarget::upright();
-    sway(anchor.make<Sprite>("Emblem", picture, emblemWidth), {.bob = 0.04f, .rock = 6});
+    sway(anchor.make<Sprite>("Emblem", cardOfMarker(marker).picture, emblemWidth), {.bob = 0.04f, .rock = 6});
 }
 
 RewardCard& saying(RewardCard& popup, std::string message) {
@@ -147,11 +143,8 @@ void RacingScan::putAway() {
 }
 
 void RacingScan::showTally() {
-    const auto has = [](const auto& list, const auto& item) { return std::ranges::count(list, item) > 0; };
     int owned = 0;
-    for (int marker = 0; const std::string& name : urutanMarker())
-        owned += has(SavedScripts::powerupList, marker++ - firstPowerUpMarker) || has(SavedScripts::carList, name) ||
-                 has(SavedScripts::specialList, name);
+    for (int marker = 0; marker < std::ssize(urutanMarker()); ++marker) owned += cardOfMarker(marker).owned;
     page_->tally->setText("{} / {}", owned, urutanMarker().size());
 }
 

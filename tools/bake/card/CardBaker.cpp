@@ -15,29 +15,33 @@ namespace {
 
 constexpr float printDensity = 1, smallDensity = 0.4f, smallUnits = 0.2f;
 constexpr std::string_view carPlace = R"(x="85" y="196" width="460")", propPlace = R"(x="175" y="232" width="280")";
+constexpr std::string_view heroPlace = R"(x="145" y="190" width="340")";
+
+std::string_view placeOf(std::string_view figure) {
+    return figure.starts_with("prop/") ? propPlace : figure.starts_with("racing/vrumbo/") ? heroPlace : carPlace;
+}
 
 std::string escaped(const std::string& text) { return replaced(replaced(text, "&", "&amp;"), "<", "&lt;"); }
 
 std::string svgOf(Job& job, const CardFace& face) {
     const CardLook look = job.readAs<std::map<std::string, CardLook>>("cards/parts/looks.json").at(face.look);
-    const std::pair<std::string, std::string> blanks[]{
-        {"layout", job.read("cards/parts/" + face.layout + ".svg")},
-        {"groundTop", look.ground.at(0)},
-        {"groundBottom", look.ground.at(1)},
-        {"dark", look.dark},
-        {"light", look.light},
-        {"emblem", look.emblem},
-        {"tier", std::to_string(face.tier)},
-        {"figure", face.figure},
-        {"figurePlace", std::string(face.figure.starts_with("prop/") ? propPlace : carPlace)},
-        {"name", escaped(face.name)},
-        {"title", escaped(face.title)},
-        {"number", face.number},
-        {"icon1", face.facts[0].icon},
-        {"fact1", escaped(face.facts[0].text)},
-        {"icon2", face.facts[1].icon},
-        {"fact2", escaped(face.facts[1].text)},
-        {"pattern", strewPattern(look, face.asset)}};
+    const std::pair<std::string, std::string> blanks[]{{"layout", job.read("cards/parts/" + face.layout + ".svg")},
+                                                       {"groundTop", look.ground.at(0)},
+                                                       {"groundBottom", look.ground.at(1)},
+                                                       {"dark", look.dark},
+                                                       {"light", look.light},
+                                                       {"emblem", look.emblem},
+                                                       {"tier", std::to_string(face.tier)},
+                                                       {"figure", face.figure},
+                                                       {"figurePlace", std::string(placeOf(face.figure))},
+                                                       {"name", escaped(face.name)},
+                                                       {"title", escaped(face.title)},
+                                                       {"number", face.number},
+                                                       {"icon1", face.facts[0].icon},
+                                                       {"fact1", escaped(face.facts[0].text)},
+                                                       {"icon2", face.facts[1].icon},
+                                                       {"fact2", escaped(face.facts[1].text)},
+                                                       {"pattern", strewPattern(look, face.asset)}};
     std::string svg = job.read("cards/parts/card.svg");
     for (const auto& [blank, filling] : blanks) svg = replaced(svg, "{{" + blank + "}}", filling);
     return svg;

@@ -97,13 +97,12 @@ CardFace powerUpCard(const racing::statPU& powerUp) {
 CardFace specialCard(const std::string& marker) {
     const auto parts = split(marker, '_');
     const bool papa = parts.at(1) == "PAPA";
-    return {
-        .look = parts[1],
-        .name = parts[0] + " " + parts[1],
-        .title = papa ? "Papa ambil alih kemudi!" : "Mama beri petunjuk!",
-        .tier = tierOf(parts.at(2)),
-        .figure = papa ? "prop/man-superhero-medium-light-skin-tone" : "prop/woman-superhero-medium-light-skin-tone",
-        .facts = {{"sparkles", "Spesial"}, {"sun", "Sekali sehari"}}};
+    return {.look = parts[1],
+            .name = parts[0] + " " + parts[1],
+            .title = papa ? "Papa ambil alih kemudi!" : "Mama beri petunjuk!",
+            .tier = tierOf(parts.at(2)),
+            .figure = papa ? "racing/vrumbo/super-papa" : "racing/vrumbo/super-mama",
+            .facts = {{"sparkles", "Spesial"}, {"sun", "Sekali sehari"}}};
 }
 
 std::vector<CardFace> racingFaces(const TableReader& read) {
