@@ -77,6 +77,31 @@ TEST_F(Tracking, AFewBlurredFramesDoNotLoseTheCard) {
     EXPECT_EQ(watch(CameraFrame::of(deck.picture(0), true), 3), 1);
     EXPECT_EQ(watch(blur, 10), 1);
     EXPECT_EQ(watch(blur, 40), 0);
+
+    tracker.option = TrackingOption::Extended;
+    watch(CameraFrame::of(deck.picture(0), true), 3);
+    EXPECT_EQ(watch(blur, 100), 1);
+}
+
+TEST_F(Tracking, ACardThatQuicklyReplacesAnotherComesAfterAMomentOfNothing) {
+    watch(CameraFrame::of(deck.picture(0), true), 3);
+    watch(CameraFrame::of(Image({64, 48}), true), 5);
+    std::vector<int> seen;
+    for (int frame = 0; frame < 6; ++frame, frames(1)) {
+        const auto& cards = tracker.update(std::make_shared<CameraFrame>(CameraFrame::of(deck.picture(1), true)));
+        if (const int id = cards.empty() ? -1 : cards[0].id; seen.empty() || seen.back() != id) seen.push_back(id);
+    }
+    EXPECT_EQ(seen, (std::vector{0, -1, 1}));
+}
+
+TEST_F(Tracking, OnlyTheMultiModeSeesTwoCardsAtOnce) {
+    const Image left = deck.picture(0), right = deck.picture(1);
+    Image both({2 * left.size.x, left.size.y});
+    for (int y = 0; y < both.size.y; ++y)
+        for (int x = 0; x < both.size.x; ++x) both.at(x, y) = (x < left.size.x ? left : right).at(x % left.size.x, y);
+    EXPECT_EQ(watch(CameraFrame::of(both, true), 2), 1);
+    tracker.option = TrackingOption::Multi;
+    EXPECT_EQ(watch(CameraFrame::of(both, true), 2), 2);
 }
 
 TEST_F(Tracking, TheCameraZoomsIntoItsPictureAndForgetsADropWhenItStops) {

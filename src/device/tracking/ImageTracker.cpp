@@ -50,9 +50,19 @@ void ImageTracker::search(const SharedFrame& frame) {
 
 void ImageTracker::accept(const std::vector<FoundCard>& found) {
     const int grace = option == TrackingOption::Extended ? extendedGraceFrames : graceFrames;
-    if (found.empty() && searched_->filmed && gameTime().frame() - lastSeenAt_ < grace) return;
+    const bool wasMissing = std::exchange(missing_, found.empty());
+    if (missing_ && searched_->filmed && gameTime().frame() - lastSeenAt_ < grace) return;
 
+    // When another card follows, the missing one had really gone, and that moment of nothing is still to be told.
+    const auto isKnown = [this](const FoundCard& card) {
+        return std::ranges::count(inView_, card.target, &Trackable::id) > 0;
+    };
+    const bool swapped = wasMissing && !inView_.empty() && std::ranges::none_of(found, isKnown);
     inView_.clear();
+    if (swapped) {
+        searched_ = nullptr;
+        return;
+    }
     for (const FoundCard& card : found) inView_.push_back({names_[card.target], card.target, card.pose});
     if (!found.empty()) lastSeenAt_ = gameTime().frame();
 }

@@ -44,6 +44,7 @@ private:
     std::vector<Trackable> inView_;
     long lastSeenAt_ = 0;
     bool running_ = false;
+    bool missing_ = false;  ///< the last search found nothing
 };
 
 }  // namespace rz
