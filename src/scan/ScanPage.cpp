@@ -1,9 +1,10 @@
 #include "scan/ScanPage.h"
 
+#include "device/camera/CameraDevice.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "widgets/Basics.h"
-#include "widgets/Button.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 const Layout viewfinderPlace = centered({-92, -14}, Viewfinder::windowSize);
 const Layout sidePlace = centered({482, -40}, {280, 520});
+constexpr float patienceSeconds = 1.5f;
 
 }  // namespace
 
@@ -43,7 +45,9 @@ ScanPage::ScanPage(const std::string& world, std::function<void()> onBack) {
     auto& bubble = sway(addPicture(*side_, at(Anchor::Top, {}, {280, 190}), "scan/bubble"), {.bob = 3});
     speech_ = addLabel(bubble, fill({24, 32}, {0, 14}), "", inkText(30));
     tally = addPill(*this, centered({482, 296}, {230, 66}), "scan/cards", "");
-    back = addBackButton(*this, std::move(onBack));
+    controls = addGroup("Controls");
+    mode = addTileButton(*controls, centered({-570, -110}, {112, 108}), {"Mode", "scan/cards"}, {});
+    addBackButton(*controls, std::move(onBack));
 }
 
 void ScanPage::addWarning() {
@@ -60,7 +64,17 @@ RewardCard& ScanPage::addRewardCard(std::string name, RewardCard::News news, std
 
 void ScanPage::update() {
     side_->show(std::ranges::none_of(rewards_, [](const Ref<RewardCard>& card) { return card->shown(); }));
-    speech_->setText(viewfinder->Scan ? "Lihat, kartumu jadi hidup!" : "Tunjukkan kartumu ke kamera!");
+    if (viewfinder->Scan) warning->hide();
+
+    const SharedFrame frame = cameraDevice().frame();
+    searchedSeconds_ = frame && !frame->filmed && !viewfinder->Scan ? searchedSeconds_ + deltaTime() : 0;
+    speech_->setText(advice());
+    mode->show(!cameraDevice().blind());
+}
+
+std::string ScanPage::advice() const {
+    if (viewfinder->Scan) return "Lihat, kartumu jadi hidup!";
+    return searchedSeconds_ < patienceSeconds ? request : "Hmm, bukan yang ini. Coba kartu lain, ya!";
 }
 
 }  // namespace rz::scan

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PictureBox.h"
 #include "scan/Viewfinder.h"
+#include "widgets/Button.h"
 #include "widgets/Plate.h"
 
 namespace rz::scan {
@@ -29,13 +30,18 @@ public:
     ScanPage(const std::string& world, std::function<void()> onBack);
 
     Ref<Viewfinder> viewfinder;
-    Ref<Widget> back;
-    /// Asks for a parent's company, until it is closed.
+    /// The page's buttons, which a photo leaves out.
+    Ref<Widget> controls;
+    /// Asks for a parent's company, until it is closed or a card is found.
     Ref<Widget> warning;
     /// Room for the world's guide, under its speech bubble.
     Ref<Widget> guide;
     /// How much of the collection the player has.
     Ref<Label> tally;
+    /// Steps through the ways of tracking. It shows while the camera sees something.
+    Ref<Button> mode;
+    /// What the guide asks for while no card is in view.
+    std::string request = "Tunjukkan kartumu ke kamera!";
 
     /// It begins hidden.
     RewardCard& addRewardCard(std::string name, RewardCard::News news, std::string message);
@@ -43,10 +49,12 @@ public:
 private:
     void update() override;
     void addWarning();
+    std::string advice() const;
 
     Ref<Label> speech_;
     std::vector<Ref<RewardCard>> rewards_;
     Ref<Widget> side_;
+    float searchedSeconds_ = 0;  ///< for which a still picture has shown no card
 };
 
 }  // namespace rz::scan

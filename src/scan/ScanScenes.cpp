@@ -14,10 +14,28 @@
 namespace rz::scan {
 namespace {
 
+struct Mode {
+    const char *caption, *icon;
+    void (ImageTrackerSample::*set)();
+};
+constexpr Mode modes[]{{"1 Kartu", "prop/magnifying-glass-tilted-left", &ImageTrackerSample::SetNormalMode},
+                       {"Tahan", "prop/pushpin", &ImageTrackerSample::SetExtendedMode},
+                       {"3 Kartu", "scan/cards", &ImageTrackerSample::SetMultiMode}};
+
+void bindModes(Button& button, ImageTrackerSample& driver) {
+    button.onClick = [&button, &driver, next = std::make_shared<std::size_t>()] {
+        const Mode& mode = modes[(*next)++ % std::size(modes)];
+        (driver.*mode.set)();
+        button.label->setText(mode.caption);
+        button.icon->picture = mode.icon;
+    };
+    button.onClick();
+}
+
 template <class Host>
 void addScanner(Node& scene, ScanPage& page) {
     Node& scanner = scene.addChild("Scanner");
-    scanner.add<ImageTrackerSample>(*page.viewfinder, scanner.add<Host>(page));
+    bindModes(*page.mode, scanner.add<ImageTrackerSample>(*page.viewfinder, scanner.add<Host>(page)));
     scanner.add<PinchZoom>();
 }
 
@@ -39,7 +57,7 @@ void buildRacingScanScene(Node& scene) {
 
     auto& camera = screen.add<racing::ScreenShotManager>("ScreenShotManager", fill());
     Button& shutter = camera.addShutter(page, centered({-570, -250}, {120, 126}));
-    camera.UIHideWhenCaptures = {shutter, page.back};
+    camera.UIHideWhenCaptures = {shutter, page.controls};
 }
 
 }  // namespace rz::scan

@@ -118,7 +118,8 @@ TEST_F(ScanJourney, AScannedCarIsRaced) {
             tap-when Scan
             until-scene CarScan
             camera cards/racing/37-kilat-biru.png
-            wait 1
+            expect "kartu mobilmu"
+            until "Coba kartu lain"
             expect-no Berhasil
             camera cards/racing/29-galaksi.png
             until "Berhasil mengaktifkan mobil"

@@ -72,6 +72,8 @@ void RacingScan::addTargets() {
     const std::string scanType = std::exchange(ChangeScene::ScanType, "All");
     cars.setActive(scanType != "PowerUpScan");
     powerUps.setActive(scanType != "CarScan");
+    if (!powerUps.activeSelf()) page_->request = "Tunjukkan kartu mobilmu!";
+    if (!cars.activeSelf()) page_->request = "Tunjukkan kartu power-up-mu!";
 
     for (int marker = 0; marker < std::ssize(urutanMarker()); ++marker) {
         const std::string& name = urutanMarker()[marker];
@@ -103,7 +105,6 @@ void RacingScan::grant(ImageTarget& target) {
     const int marker = markerNumber(name).value();
     const bool isSpecial = marker >= firstSpecialMarker, isCar = marker < firstPowerUpMarker;
     log::info("{}", target.node().get<MarkerType>().tipeMarker == markerType::CarType ? "CarType" : "PowerUpType");
-    page_->warning->hide();
     playSound("sound/scan-found");
     showScanEffect(*effect_, target.stand());
 
