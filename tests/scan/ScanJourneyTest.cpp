@@ -1,5 +1,6 @@
 #include <set>
 
+#include "castle/raid/KnightAI.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "racing/car/CarController.h"
 #include "racing/race/Game_Manager.h"
@@ -96,9 +97,14 @@ TEST_F(ScanJourney, ACodeBringsItsPetAndMarksItsCardInTheBook) {
             tap Oke
             tap Hapus
             expect-no Kirim
+            tap KodeUnik
+            type SATRIA
+            tap Kirim
+            tap-when Oke
             tap Back
             tap Back
             until-reachable Koleksi)");
+    EXPECT_TRUE(world().scene().findBelow<castle::KnightAI>());
     EXPECT_TRUE(shows("Pet 4"));
 
     // The login reply lists cards won on another phone.

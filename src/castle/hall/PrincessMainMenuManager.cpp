@@ -50,9 +50,12 @@ void PrincessMainMenuManager::start() {
 
     createSorcerer();
     createPets();
-    // A receipt code can bring a pet while the hall stands.
-    PrincessSceneManager::instance->panelShown.connect(*this, [this](int) { createPets(); });
-    if (store().PSD->DK.KnightExist) create("Knight", near(ViewedArea->randomSpot(), 2));
+    createKnight();
+    // A receipt code can bring a pet or the knight while the hall stands.
+    PrincessSceneManager::instance->panelShown.connect(*this, [this](int) {
+        createPets();
+        createKnight();
+    });
     create("Princess", near(ViewedArea->randomSpot(), 2));
     startRaidTimer();
 
@@ -101,6 +104,10 @@ void PrincessMainMenuManager::createPets() {
         ListAvaiablePet.emplace_back(pet);
         pet.loadStats(id);
     }
+}
+
+void PrincessMainMenuManager::createKnight() {
+    if (store().PSD->DK.KnightExist && !knight_) knight_ = create("Knight", near(ViewedArea->randomSpot(), 2));
 }
 
 void PrincessMainMenuManager::placeBounds() {

@@ -60,6 +60,7 @@ private:
     /// A random one, clear of the other pets if that can be had.
     Vec3 freeSpawnPlace() const;
     void createPets();
+    void createKnight();
     void placeBounds();
     void followView();
     void startRaidTimer();
@@ -72,6 +73,7 @@ private:
     std::string MainTheme;
     Ref<HallArea> ViewedArea;
     Ref<SorcererAI> Sorcerer;
+    Ref<Node> knight_;
     Ref<Particles> EffekSorcererMasuk;
     RoutineHandle raidTimer_;
     bool covered_ = true;  // until the pop-ups that greet the family have had their turn
