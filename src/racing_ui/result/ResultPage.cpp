@@ -47,8 +47,12 @@ void ResultPage::conclude(int trackNumber, int place, float time) {
     prefs().setInt("currentStage", trackNumber);
     store().CheckExperience(score.experience);
 
-    screen.add<ResultPage>("resultUI", fill(), score, racedTrack, levelBefore).show();
-    if (ratingIsDue()) addRatingBanner(screen).show();
+    ResultPage& page = screen.add<ResultPage>("resultUI", fill(), score, racedTrack, levelBefore);
+    page.show();
+    if (ratingIsDue()) {
+        page.bannerRating = addRatingBanner(screen);
+        page.bannerRating->show();
+    }
     if (era) screen.PostScore(trackNumber, score.points);
 }
 
@@ -131,6 +135,7 @@ Routine ResultPage::celebrate() {
     float pitch = 1;
     for (const Ref<Widget>& star : stars_) {
         co_await realSeconds(beat);
+        co_await until([this] { return !bannerRating || !bannerRating->shown(); });
         popIn(*star);
         playSound("sound/star", 1, std::exchange(pitch, pitch * 1.12f));
     }

@@ -25,6 +25,8 @@ private:
     Ref<Plate> panel_;
     std::vector<Ref<Widget>> stars_;
     Ref<Widget> levelUp_;
+    /// The stars wait until it has been answered.
+    Ref<Widget> bannerRating;
 };
 
 }  // namespace rz::racing
