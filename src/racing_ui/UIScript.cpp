@@ -1,7 +1,6 @@
 #include "racing_ui/UIScript.h"
 
 #include "device/camera/Permissions.h"
-#include "engine/scene/Scenes.h"
 #include "racing/flow/RacingSceneChanger.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/PostToDatabase.h"
@@ -26,20 +25,7 @@ void UIScript::PostScore(int area_id, int score) { run(PostToDatabase::PostScore
 
 void UIScript::Result(int trackNumber, int place, float time) { ResultPage::conclude(trackNumber, place, time); }
 
-void UIScript::leaveFor(const std::string& key) {
-    const bool scans = key == "AllMarker" || key == "ScanMarker" || key == "PowerUpScan";
-    if (key == "StartGame" || std::ranges::count(scenes().all(), scans ? "CarScan" : key, &SceneEntry::name) > 0)
-        ChangeScene::instance->ClickAsync(key);
-    else
-        CommingSoon();
-}
-
-void UIScript::CommingSoon() {
-    Notice& notice = addNotice(*this, "commingSoonUI", "Segera Hadir", "prop/construction",
-                               "Bagian ini masih dibangun. Tunggu sebentar lagi, ya!");
-    notice.addChoice({"Oke", "ui/icon/check"}, [&notice] { notice.node().destroy(); }).answersBack = true;
-    notice.show();
-}
+void UIScript::leaveFor(const std::string& key) { ChangeScene::instance->ClickAsync(key); }
 
 UIScript& addRacingScreen(Node& scene, const std::string& tune, Orientation orientation) {
     scene.make<SavedScripts>("SavedScripts");

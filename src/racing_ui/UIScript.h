@@ -25,12 +25,11 @@ public:
     void PostScore(int area_id, int score);
     /// Scores the race that has just ended and shows the result page over everything else.
     void Result(int trackNumber, int place, float time);
-    /// Changes scene by one of the scene changer's keys. A scene that this build lacks is "coming soon".
+    /// Changes scene by one of the scene changer's keys.
     void leaveFor(const std::string& key);
 
 private:
     void awake() override;
-    void CommingSoon();
 };
 
 /// Begins a racing scene: the store, the scene changer, the tune (none for an empty name) and the screen, with the

@@ -26,6 +26,12 @@ InStoreRacePage::InStoreRacePage(Hub& hub)
                        "mobil, power-up, atau score.",
                        {"Tukar Kode", "prop/admission-tickets"}}) {
     button->onClick = to(&Hub::KodeUnikPage);
+    button->layout = at(Anchor::BottomRight, {-40, 46}, {290, 96});
+    addButton(*button->parent(), at(Anchor::BottomRight, {-346, 46}, {220, 96}),
+              {"Lomba", "prop/trophy", palette::blue}, [this] { CommingSoon(); });
+    commingSoonUI = addNotice(*this, "commingSoonUI", "Segera Hadir", "prop/construction",
+                              "Lomba balap di toko sedang disiapkan. Tunggu kabarnya, ya!");
+    commingSoonUI->addChoice({"Oke", "ui/icon/check"}).answersBack = true;
 }
 
 HelmetPage::HelmetPage(Hub& hub)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "racing_ui/hub/Page.h"
+#include "widgets/Popup.h"
 
 namespace rz::racing {
 
@@ -22,10 +23,15 @@ private:
     std::string scenery_;
 };
 
-/// Sends the family to the shops, whose receipts carry the codes.
+/// Sends the family to the shops, whose receipts carry the codes. The contest in the shops has yet to begin.
 class InStoreRacePage : public PosterPage {
 public:
     explicit InStoreRacePage(Hub& hub);
+
+private:
+    void CommingSoon() const { commingSoonUI->show(); }
+
+    Ref<Notice> commingSoonUI;
 };
 
 /// Says what the front camera is about to be used for, before the helmet scene opens it.
