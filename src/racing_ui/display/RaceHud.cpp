@@ -69,9 +69,9 @@ void RaceHud::addControls(bool split) {
     PUBtn = controls->add<GaugeButton>("PUBtn", at(Anchor::BottomRight, {-28, 232}, {124, 124}),
                                        listDeskripsiPowerUp().at(SavedScripts::PUSelected).icon, palette::gold,
                                        [] { Game_Manager::instance->PowerUp(); });
-    AsistemDriverBtn =
-        controls->add<GaugeButton>("AsistemDriverBtn", at(Anchor::BottomRight, {-186, 164}, {112, 112}), "prop/man",
-                                   palette::green, [] { Game_Manager::instance->AssistanceAI(); });
+    AsistemDriverBtn = controls->add<GaugeButton>("AsistemDriverBtn", at(Anchor::BottomRight, {-186, 164}, {112, 112}),
+                                                  "racing/vrumbo/papa-face", palette::green,
+                                                  [] { Game_Manager::instance->AssistanceAI(); });
 }
 
 }  // namespace rz::racing

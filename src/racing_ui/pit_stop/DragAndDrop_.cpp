@@ -37,8 +37,8 @@ void DragAndDrop_::addButtons() {
     startBtnPitStop = addButton(*this, centered({0, -304}, {320, 90}), {"Nyalakan!", "prop/high-voltage"},
                                 [this] { StartConnected(); });
     sway(*startBtnPitStop, {.pulse = 0.04f, .period = 0.9f});
-    AsistenPuzzleBtn = addButton(*this, centered({400, -306}, {300, 80}), {"Bantuan Mama", "prop/woman", palette::pink},
-                                 [this] { Hint(); });
+    AsistenPuzzleBtn = addButton(*this, centered({400, -306}, {300, 80}),
+                                 {"Bantuan Mama", "racing/vrumbo/mama-face", palette::pink}, [this] { Hint(); });
 }
 
 void DragAndDrop_::start() { AsistenPuzzleBtn->show(UIScript::jumlahMama > 0); }
