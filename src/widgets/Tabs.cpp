@@ -5,7 +5,8 @@
 
 namespace rz {
 
-void addTabColumn(Widget& parent, Vec2 middle, const std::vector<Tab>& tabs, std::function<void(int)> onChoice) {
+void addTabColumn(Widget& parent, Vec2 middle, const std::vector<Tab>& tabs, std::function<void(int)> onChoice,
+                  int chosen) {
     Grid& column = addGrid(parent, centered(middle, {}), 1, {260, 92}, {0, 14});
     std::vector<Ref<Toggle>> toggles;
     for (const Tab& tab : tabs) {
@@ -15,7 +16,7 @@ void addTabColumn(Widget& parent, Vec2 middle, const std::vector<Tab>& tabs, std
         toggles.emplace_back(toggle);
     }
     Toggle::group(toggles);
-    toggles.front()->setOn(true);
+    toggles.at(chosen)->setOn(true);
 }
 
 }  // namespace rz

@@ -8,8 +8,9 @@ struct Tab {
     const char *name, *caption, *icon;
 };
 
-/// A column of tabs around `middle`, with the first one on. `onChoice` gets the number of the one that the player
+/// A column of tabs around `middle`, with number `chosen` on. `onChoice` gets the number of the one that the player
 /// picks.
-void addTabColumn(Widget& parent, Vec2 middle, const std::vector<Tab>& tabs, std::function<void(int)> onChoice);
+void addTabColumn(Widget& parent, Vec2 middle, const std::vector<Tab>& tabs, std::function<void(int)> onChoice,
+                  int chosen = 0);
 
 }  // namespace rz

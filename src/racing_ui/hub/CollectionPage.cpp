@@ -29,11 +29,12 @@ CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
     list_ = addScrollView(panel, "listCollection", fill({16, 18}, {0, 4}), 5, cardSize, {12, 14});
     list_->content().padding = {8, 12};
 
-    addTabColumn(*this, {-490, 70},
-                 {{"TabCars", "Mobil", "prop/automobile"},
-                  {"TabPowerUp", "Power-Up", "prop/high-voltage"},
-                  {"TabSpecial", "Spesial", "prop/glowing-star"}},
-                 [this](int tab) { ToggleCollection(tab); });
+    addTabColumn(
+        *this, {-490, 70},
+        {{"TabCars", "Mobil", "prop/automobile"},
+         {"TabPowerUp", "Power-Up", "prop/high-voltage"},
+         {"TabSpecial", "Spesial", "prop/glowing-star"}},
+        [this](int tab) { ToggleCollection(tab); }, tab_);
     count_ = addPill(*this, centered({-490, -170}, {220, 68}), "prop/key", "");
 }
 

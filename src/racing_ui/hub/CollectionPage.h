@@ -16,7 +16,8 @@ private:
 
     Ref<ScrollView> list_;
     Ref<Label> count_;
-    int tab_ = 0;
+    /// Outlasts the scene, so that a scan leads back to the tab that it was started from.
+    static inline int tab_ = 0;
 };
 
 }  // namespace rz::racing

@@ -10,8 +10,8 @@ namespace rz::racing {
 PosterPage::PosterPage(Hub& hub, const Poster& poster) : Page(hub), scenery_(poster.scenery) {
     addHeader(poster.title, to(&Hub::MainMenu));
     Plate& panel = addPlate(*this, centered({0, -44}, {1000, 480}), panelPlate());
-    addRays(panel, at(Anchor::Left, {20, 4}, {440, 440}));
-    sway(addPicture(panel, at(Anchor::Left, {50, 4}, {380, 340}), poster.picture), {.bob = 5, .rock = 2});
+    addRays(panel, at(Anchor::Left, {0, 4}, {440, 440}));
+    sway(addPicture(panel, at(Anchor::Left, {40, 4}, {360, 330}), poster.picture), {.bob = 5, .rock = 2});
     addLabel(panel, at(Anchor::TopRight, {-50, -44}, {480, 270}), poster.text, inkText(33));
     button = addButton(panel, at(Anchor::BottomRight, {-120, 46}, {340, 96}), poster.button, {});
 }
