@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     std::string url(const std::string& path = "") const;
     /// For GET and POST alike. Any other path is not found.
     void answer(const std::string& path, Answer answer);
+    /// From now on passes every request on to `origin`, and answers with what `spoil` makes of the reply's text.
+    void relay(std::string origin, std::function<Answer(std::string)> spoil);
     /// The body of every POST and the path of every GET, in the order they arrived.
     std::vector<std::string> heard() const;
 

@@ -2,10 +2,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fstream>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "engine/core/Text.h"
 
 namespace rz {
 
@@ -48,6 +53,25 @@ Path draftOf(const Path& file) {
     return fmt::format("{}.{}-{}.draft", file.string(), ::getpid(), drafts++);
 }
 
+/// Whether this is a draft whose writer was killed before it could finish.
+bool isAbandoned(const Path& file) {
+    if (file.extension() != ".draft") return false;
+    const std::string mark = file.stem().extension();
+    const auto writer = mark.empty() ? std::nullopt : parseInt(split(mark.substr(1), '-').front());
+    return writer > 0 && ::kill(*writer, 0) < 0 && errno == ESRCH;
+}
+
+/// Once in a run for each folder, before the first write there.
+void sweepDrafts(const Path& folder) {
+    static std::mutex sweeping;
+    static std::set<Path> swept;
+    const std::scoped_lock lock(sweeping);
+    if (!swept.insert(folder).second) return;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (isAbandoned(entry.path())) std::filesystem::remove(entry.path(), ignored);
+}
+
 }  // namespace
 
 std::optional<Bytes> readFile(const Path& file) {
@@ -64,6 +88,7 @@ bool replaceFile(const Path& file, std::string_view bytes) {
     try {
         const Path folder = std::filesystem::absolute(file).parent_path();
         std::filesystem::create_directories(folder);
+        sweepDrafts(folder);
         {
             Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
             out.write(bytes);

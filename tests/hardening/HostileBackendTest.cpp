@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "hardening/Wild.h"
+#include "records/SaveFiles.h"
+#include "support/FakeHost.h"
+#include "support/PlayTest.h"
+
+namespace rz {
+namespace {
+
+using Answer = FakeHost::Answer;
+
+struct Backend {
+    std::string name;
+    std::function<Answer(std::string)> spoil;
+
+    friend std::ostream& operator<<(std::ostream& out, const Backend& backend) { return out << backend.name; }
+};
+
+std::vector<Backend> backends() {
+    std::vector<Backend> all{
+        {"Honest", [](std::string text) { return Answer{text}; }},
+        {"Hangs", [](std::string) { return Answer{.hangs = true}; }},
+        {"HangsUp", [](std::string text) { return Answer{.text = text, .cutShort = true}; }},
+        {"Error500", [](std::string text) { return Answer{text, 500}; }},
+        {"Garbage", [](std::string text) { return Answer{"<html>\xff\xfe{}" + text.substr(0, text.size() - 2)}; }},
+    };
+    for (const Wildness& wildness : everyWildness())
+        all.push_back({wildness.name, [=](std::string text) { return Answer{wildness.spoilText(text)}; }});
+    return all;
+}
+
+#define IN_HALL "scene PrincessMainHall\ninclude steps/close_hall_popups.play\n"
+#define IN_HUB "scene MainMenu\nwait 1\ntap-if Close\nwait 0.5\n"
+
+/// The screens that send something.
+constexpr const char* errands[]{
+    IN_HALL "tap Peringkat\ntap-when Close 5\nwait 1\ntap Grand\nwait 1\ntap Referral",
+    IN_HALL "tap Kode\ntap-when Warungo\ntap-when KodeUnik\ntype HEWAN1\ntap Kirim",
+    IN_HALL "tap Koleksi\nwait 1",
+    "scene PrincessScanMarker\nwait 1\ntap-if Oke\ncamera cards/castle/12-rimba.png\nuntil Rimba 3\ncamera off",
+    "scene PrincessMiniGameFarming\nwait 2",
+    "scene PrincessChampionSelfie\nwait 2",
+    IN_HUB "tap Peringkat\ntap-when Close 5\nwait 1\ntap grand\nwait 1\ntap referral",
+    IN_HUB "tap 'Kode Unik'\ntap Warungo\ntap inputKodeUnik\ntype MOBIL1\ntap Kirim",
+    IN_HUB "tap 'Kode Unik'\ntap Warungo\ntap inputKodeUnik\ntype BONUS1\ntap Kirim",
+    IN_HUB "tap Lencana\ntap buttonClaim",
+    "scene CarScan\ncamera cards/racing/37-kilat-biru.png\nuntil Berhasil 3\ncamera off",
+    "scene dinoTrack0\ninclude steps/start_race.play\ndrive",
+    "scene 'Champion Selfie'\nwait 2",
+};
+
+bool gameWaits() { return std::ranges::any_of(std::array{"Mengirim", "Tunggu sebentar", "Memuat"}, playtest::showsText); }
+
+class HostileBackend : public PlayTest, public testing::WithParamInterface<Backend> {
+protected:
+    /// Plays as far as the backend allows. Whatever came of it, the game must stop waiting and take a tap.
+    void attempt(const char* errand) {
+        SCOPED_TRACE(errand);
+        try {
+            play(errand);
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(GetParam().name, "Honest") << error.what();
+        }
+        player().wait(1);
+        EXPECT_TRUE(player().waitUntil(std::not_fn(gameWaits), patience)) << playtest::describeScreen();
+        EXPECT_FALSE(playtest::tappables().empty()) << playtest::describeScreen();
+        EXPECT_EQ(log::escapedCount(), 0);
+    }
+
+    static void earnABadge() {
+        VrumboPlayerData record = loadRacingFile().value();
+        record.specialList = {"a", "b", "c"};
+        record.totalLaps = lapsBefore;
+        saveRacingFile(record);
+    }
+
+    static constexpr int patience = 60, lapsBefore = 500;
+};
+
+TEST_P(HostileBackend, LeavesTheGamePlayableAndTheSavesWhole) {
+    play("include enter_hall.play\nscene MainMenu\ninclude steps/claim_reward.play\nscene Register\nwait 1");
+    earnABadge();
+    FakeHost host;
+    host.relay(settings().text("backend.host"), GetParam().spoil);
+    settings().set("backend.host", host.url());
+
+    // The family stays logged in where the new login fails, so that the other screens have something to send.
+    const auto account = loginState().sign;
+    loginState().login = false;
+    attempt("scene Register\nuntil HAI 3");
+    if (!loginState().sign) loginState().sign = account;
+    for (const char* errand : errands) attempt(errand);
+
+    EXPECT_EQ(loadAccountFile().value().birthday.empty(), false);
+    EXPECT_EQ(loadCastleFile().value().PrincessType, 2);
+    EXPECT_GE(loadRacingFile().value().totalLaps, lapsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileBackend, testing::ValuesIn(backends()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace rz
