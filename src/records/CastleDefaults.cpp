@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/Table.h"
+#include "records/Bounds.h"
 
 namespace rz {
 namespace {
@@ -57,7 +58,13 @@ void fillFromDefaults(Castle& record) {
          &Castle::listPrincessBadge, &Castle::listPrincessStory, &Castle::listMQ, &Castle::listPQ, &Castle::listMGD);
     numberEntries(record);
 
-    for (DetailPetInfo& pet : record.ListDetailPet) pet.PetLVL = std::clamp(pet.PetLVL, 1.f, highestSoundLevel);
+    boundNumbers(record);
+    for (DetailPetInfo& pet : record.ListDetailPet) {
+        pet.PetLVL = std::clamp(pet.PetLVL, 1.f, highestSoundLevel);
+        pet.PetState = std::min(pet.PetState, DetailPetInfo::adult);
+        // Its health is shown as a share of this.
+        if (pet.PetMaxHP <= 0) pet.PetMaxHP = defaults.ListDetailPet[pet.PetID].PetMaxHP;
+    }
     // A record that came without a knight has none of his fixed values either.
     if (record.DK.KnightMaxHP <= 0) record.DK.KnightMaxHP = defaults.DK.KnightMaxHP;
     if (record.DK.KnightAttack <= 0) record.DK.KnightAttack = defaults.DK.KnightAttack;

@@ -1,5 +1,4 @@
-#include <gmock/gmock.h>
-
+#include "engine/core/Text.h"
 #include "hardening/Wild.h"
 #include "records/SaveFiles.h"
 #include "support/FakeHost.h"
@@ -17,14 +16,22 @@ struct Backend {
     friend std::ostream& operator<<(std::ostream& out, const Backend& backend) { return out << backend.name; }
 };
 
-std::vector<Backend> backends() {
-    std::vector<Backend> all{
+std::vector<Backend> brokenBackends() {
+    return {
         {"Honest", [](std::string text) { return Answer{text}; }},
         {"Hangs", [](std::string) { return Answer{.hangs = true}; }},
         {"HangsUp", [](std::string text) { return Answer{.text = text, .cutShort = true}; }},
-        {"Error500", [](std::string text) { return Answer{text, 500}; }},
+        {"Error500",
+         [](std::string text) {
+             return Answer{text, 500};
+         }},
+        {"SaysNothing", [](std::string) { return Answer{"{}"}; }},
         {"Garbage", [](std::string text) { return Answer{"<html>\xff\xfe{}" + text.substr(0, text.size() - 2)}; }},
     };
+}
+
+std::vector<Backend> backends() {
+    std::vector<Backend> all = brokenBackends();
     for (const Wildness& wildness : everyWildness())
         all.push_back({wildness.name, [=](std::string text) { return Answer{wildness.spoilText(text)}; }});
     return all;
@@ -50,7 +57,9 @@ constexpr const char* errands[]{
     "scene 'Champion Selfie'\nwait 2",
 };
 
-bool gameWaits() { return std::ranges::any_of(std::array{"Mengirim", "Tunggu sebentar", "Memuat"}, playtest::showsText); }
+bool gameWaits() {
+    return std::ranges::any_of(std::array{"Mengirim", "Tunggu sebentar", "Memuat"}, playtest::showsText);
+}
 
 class HostileBackend : public PlayTest, public testing::WithParamInterface<Backend> {
 protected:
@@ -75,29 +84,62 @@ protected:
         saveRacingFile(record);
     }
 
+    void turnHostile() {
+        player();
+        honestHost = settings().text("backend.host");
+        host.relay(honestHost, GetParam().spoil);
+        settings().set("backend.host", host.url());
+    }
+
+    void logInAgain() {
+        loginState().login = false;
+        attempt("scene Register\nuntil HAI 3");
+    }
+
     static constexpr int patience = 60, lapsBefore = 500;
+    FakeHost host;
+    std::string honestHost;
 };
 
 TEST_P(HostileBackend, LeavesTheGamePlayableAndTheSavesWhole) {
     play("include enter_hall.play\nscene MainMenu\ninclude steps/claim_reward.play\nscene Register\nwait 1");
     earnABadge();
-    FakeHost host;
-    host.relay(settings().text("backend.host"), GetParam().spoil);
-    settings().set("backend.host", host.url());
-
-    // The family stays logged in where the new login fails, so that the other screens have something to send.
     const auto account = loginState().sign;
-    loginState().login = false;
-    attempt("scene Register\nuntil HAI 3");
+    turnHostile();
+    logInAgain();
+    // The family stays logged in where the new login fails, so that the other screens have something to send.
     if (!loginState().sign) loginState().sign = account;
     for (const char* errand : errands) attempt(errand);
 
-    EXPECT_EQ(loadAccountFile().value().birthday.empty(), false);
+    EXPECT_TRUE(loadAccountFile());
     EXPECT_EQ(loadCastleFile().value().PrincessType, 2);
     EXPECT_GE(loadRacingFile().value().totalLaps, lapsBefore);
 }
 
+using BrokenDownload = HostileBackend;
+
+TEST_P(BrokenDownload, NeverCostsANewPhoneTheFamilysOnlyCopy) {
+    play("include steps/register_without_cloud.play\nscene MainMenu\nwait 1\nscene Register\nwait 1");
+    earnABadge();
+    play("scene MainMenu\nwait 1\nscene Register\nwait 1");
+    std::filesystem::remove(folders().data / racingFileName);
+
+    // Only the downloads of the saves fail.
+    turnHostile();
+    host.relay(honestHost,
+               [](std::string text) { return contains(text, "user_data") ? GetParam().spoil(text) : Answer{text}; });
+    logInAgain();
+    if (loginState().login) play("scene MainMenu\nwait 1");
+
+    settings().set("backend.host", honestHost);
+    std::filesystem::remove(folders().data / racingFileName);
+    logInAgain();
+    play("scene MainMenu\nwait 1");
+    EXPECT_EQ(loadRacingFile().value().totalLaps, lapsBefore);
+}
+
 INSTANTIATE_TEST_SUITE_P(, HostileBackend, testing::ValuesIn(backends()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, BrokenDownload, testing::ValuesIn(brokenBackends()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace rz

@@ -16,8 +16,7 @@ namespace {
 /// Saves both worlds over and over, each time with the next number, and reports each number once it is saved.
 [[noreturn]] void keepSaving(int number, int reports) {
     for (;; ++number) {
-        const bool saved = saveCastleFile({.BonusPoint = number}) &&
-                           saveRacingFile({.totalLaps = number});
+        const bool saved = saveCastleFile({.BonusPoint = number}) && saveRacingFile({.totalLaps = number});
         if (!saved || ::write(reports, &number, sizeof number) < 0) ::_exit(1);
     }
 }

@@ -45,8 +45,10 @@ TEST_F(Memory, DISABLED_StaysFlatOverAHundredSceneChanges) {
     // The first round fills what is kept for good: shaders, glyphs, the trackers' models.
     const Usage first = afterARound();
     Usage last;
-    for (int round = 0; round < 5; ++round) last = afterARound();
-    EXPECT_LT(last.heapMegabytes, first.heapMegabytes + 4);
+    for (int round = 0; round < 4; ++round) last = afterARound();
+    // The lesser of two, because a round may end with a background job's buffers still in use.
+    const double before = std::exchange(last, afterARound()).heapMegabytes;
+    EXPECT_LT(std::min(before, last.heapMegabytes), first.heapMegabytes + 2);
     EXPECT_LE(last.textures, first.textures);
     EXPECT_LE(last.buffers, first.buffers);
     EXPECT_LE(last.vertexArrays, first.vertexArrays);

@@ -64,10 +64,13 @@ std::string Wildness::spoilText(const std::string& text) const {
 }
 
 const std::vector<Wildness>& everyWildness() {
-    static const std::vector<Wildness> all{
-        {"Huge", huge},           {"Negative", negative},  {"Zero", zero},
-        {"WrongTypes", wrongType}, {"ShortLists", shortList}, {"LongLists", longList},
-        {"StrangeTexts", strangeText}};
+    static const std::vector<Wildness> all{{"Huge", huge},
+                                           {"Negative", negative},
+                                           {"Zero", zero},
+                                           {"WrongTypes", wrongType},
+                                           {"ShortLists", shortList},
+                                           {"LongLists", longList},
+                                           {"StrangeTexts", strangeText}};
     return all;
 }
 

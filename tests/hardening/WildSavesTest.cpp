@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/Text.h"
 #include "engine/storage/JsonFile.h"
 #include "hardening/LiveScenes.h"
 #include "hardening/Wild.h"
+#include "records/Bounds.h"
 #include "records/SaveFiles.h"
 #include "shell/cloud/GooglePlayManager.h"
 #include "support/PlayTest.h"
@@ -34,37 +37,42 @@ protected:
         for (const Json& stored : {Json::parse(otherPrefs), loadJsonFile<Json>(folders().data / "prefs.json")}) {
             const Json wild = GetParam().spoil(stored);
             for (const auto& [key, value] : wild.members()) {
-                if (value.isText()) prefs().setText(key, value.text());
-                else if (value.isInteger()) prefs().setInt(key, int(value.integer()));
-                else if (value.isNumber()) prefs().setFloat(key, float(value.number()));
+                if (value.isText())
+                    prefs().setText(key, value.text());
+                else if (value.isInteger())
+                    prefs().setInt(key, int(value.integer()));
+                else if (value.isNumber())
+                    prefs().setFloat(key, float(value.number()));
             }
         }
     }
 
-    void visit(const char* scene, int seconds) {
-        SCOPED_TRACE(scene);
-        spoilPrefs();
-        play(fmt::format("scene '{}'\nwait 1", scene));
-        if (contains(scene, "Track")) play("include steps/start_race.play\nkey Up 2");
-        play(fmt::format("monkey {}", seconds));
-        EXPECT_TRUE(loadCastleFile() && loadRacingFile());
+    static void expectSoundFiles() {
+        const auto canBeCountedOn = testing::AllOf(testing::Ge(0), testing::Lt(2 * highestSavedNumber));
+        const LumoraCastlePlayerData castle = loadCastleFile().value();
+        EXPECT_THAT(castle.listGardenSeed.at(0).SeedAmount, canBeCountedOn);
+        EXPECT_THAT(loadRacingFile().value().totalLaps, canBeCountedOn);
+        EXPECT_GT(castle.ListDetailPet.at(castle.giftPet).PetMaxHP, 0);
     }
 };
 
-TEST_P(WildSaves, InTheFilesAndPrefsBreakNoScene) {
-    const int seconds = parseInt(std::getenv("RADEZIR_MONKEY") ?: "").value_or(2);
-    for (const char* scene : liveScenes) {
-        spoilFiles();
-        visit(scene, seconds);
-    }
-}
-
-TEST_P(WildSaves, FromElsewhereBreakNeitherWorld) {
+TEST_P(WildSaves, BreakNoScene) {
     UserSaveData& document = GooglePlayManager::Instance->userDetailInformation;
     document = spoiled(document);
     for (const auto name : {castleFileName, racingFileName}) std::filesystem::remove(folders().data / name);
-    play("scene PrincessMainHall\nwait 1\nscene MainMenu\nmonkey 5");
-    visit("PrincessMainHall", 5);
+    play("scene PrincessMainHall\nwait 1\nscene MainMenu\nwait 1");
+    expectSoundFiles();
+
+    for (const char* scene : liveScenes) {
+        SCOPED_TRACE(scene);
+        spoilFiles();
+        spoilPrefs();
+        play(fmt::format("scene '{}'\nwait 1", scene));
+        if (contains(scene, "Track")) play("include steps/start_race.play\nkey Up 2");
+        play(fmt::format("monkey {}", std::getenv("RADEZIR_MONKEY_SECONDS") ?: "2"));
+    }
+    play("scene PrincessMainHall\nwait 1\nscene MainMenu\nwait 1");
+    expectSoundFiles();
 }
 
 INSTANTIATE_TEST_SUITE_P(, WildSaves, testing::ValuesIn(everyWildness()), testing::PrintToStringParamName());

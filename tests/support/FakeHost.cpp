@@ -44,8 +44,7 @@ struct FakeHost::Running {
 FakeHost::FakeHost() : running_(std::make_unique<Running>()) {
     Running& host = *running_;
     host.server.set_keep_alive_max_count(1);
-    host.server.Get(".*",
-                    [&](const auto& request, auto& response) { host.respond(request, request.path, response); });
+    host.server.Get(".*", [&](const auto& request, auto& response) { host.respond(request, request.path, response); });
     // Through a reader, because the library refuses to take in a form as large as a castle save by itself.
     host.server.Post(
         ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {

@@ -10,6 +10,7 @@
 #include "racing/garage/Catalog.h"
 #include "racing/store/Markers.h"
 #include "racing/store/Reconcile.h"
+#include "records/Bounds.h"
 #include "records/SaveFiles.h"
 #include "shell/backend/Commands.h"
 #include "shell/cloud/GooglePlayManager.h"
@@ -136,6 +137,9 @@ void SavedScripts::tidy() {
     removeRepeats(specialList);
     removeRepeats(unlockByCode);
     statCar = entriesFor(carList, statCar);
+
+    VrumboPlayerData unused;
+    forEachSavedMember(unused, [](auto& ours, const auto&) { boundNumbers(ours); });
 }
 
 void SavedScripts::grantHubCars() {

@@ -20,7 +20,8 @@ bool adoptServerSave(const backend::Reply& reply) {
     const auto save = reply.failed() ? std::nullopt : reply.as<JsonSaveData>();
     if (!save || !reply.says("true")) {
         log::warning("{}", reply.networkError() ? "ERROR LOGIN" : "Gagal push level");
-        return save.has_value();
+        // Only a refusal means that there is none. Taking any other reply so would have the defaults uploaded over it.
+        return save && reply.says("false");
     }
     // A copy that cannot be understood will not read any better next time, and must not lock the family out.
     if (auto record = tryFromJson<WorldRecord>(save->data.user_data))
