@@ -77,11 +77,13 @@ protected:
         EXPECT_EQ(log::escapedCount(), 0);
     }
 
-    static void earnABadge() {
+    /// The visit to the hub passes it on to the backend and the cloud.
+    void earnABadge() {
         VrumboPlayerData record = loadRacingFile().value();
         record.specialList = {"a", "b", "c"};
         record.totalLaps = lapsBefore;
         saveRacingFile(record);
+        play("scene MainMenu\nwait 1\nscene Register\nwait 1");
     }
 
     void turnHostile() {
@@ -121,7 +123,6 @@ using BrokenDownload = HostileBackend;
 TEST_P(BrokenDownload, NeverCostsANewPhoneTheFamilysOnlyCopy) {
     play("include steps/register_without_cloud.play\nscene MainMenu\nwait 1\nscene Register\nwait 1");
     earnABadge();
-    play("scene MainMenu\nwait 1\nscene Register\nwait 1");
     std::filesystem::remove(folders().data / racingFileName);
 
     // Only the downloads of the saves fail.
