@@ -41,6 +41,7 @@ Redemption grant(int marker) {
 
 Task<Redemption> PostKodeUnik(backend::Receipt receipt) {
     const backend::Reply reply = co_await backend::racingReceipt(receipt).send();
+    if (!reply.sent()) co_return failure("Kode belum terkirim. Masuk ke akunmu dulu, ya!");
     if (reply.networkError()) co_return failure();
     const std::string given = reply.as<JsonUniqueCode>().value_or(JsonUniqueCode{}).data.marker_id;
     if (reply.says("Success unlock marker")) {
