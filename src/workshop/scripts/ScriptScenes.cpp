@@ -11,9 +11,9 @@
 #include "workshop/Bench.h"
 #include "workshop/account/ApiConfiguration.h"
 #include "workshop/scripts/CheckNetwork.h"
+#include "workshop/scripts/CreatureCatalogue.h"
 #include "workshop/scripts/MenuScript.h"
 #include "workshop/scripts/NetworkTesting.h"
-#include "workshop/scripts/PokeAPIController.h"
 #include "workshop/scripts/TestScript.h"
 #include "workshop/scripts/Timespan.h"
 
@@ -57,7 +57,7 @@ void buildNetworkTestScene(Node& scene) {
 
 void buildCreatureScene(Node& scene) {
     Plate& panel = addPanelBench(scene, "Katalog Makhluk", "start/garden");
-    auto& catalogue = scene.make<PokeAPIController>("Catalogue");
+    auto& catalogue = scene.make<CreatureCatalogue>("Catalogue");
     Plate& frame = addPlate(panel, at(Anchor::Left, {60, -10}, {420, 420}), cardPlate());
     catalogue.picture = addPicture(frame, fill({24, 24}), {});
 
@@ -68,7 +68,7 @@ void buildCreatureScene(Node& scene) {
     for (const Color color : {palette::orange, palette::blue})
         catalogue.types.emplace_back(
             addLabel(addPlate(types, {}, buttonPlate(color)), fill({10, 6}, {0, 3}), "", outlinedText(30)));
-    addButton(addButtonRow(entry, 1), {}, {"Acak", "prop/game-die"}, [&catalogue] { catalogue.ShowRandomPokemon(); });
+    addButton(addButtonRow(entry, 1), {}, {"Acak", "prop/game-die"}, [&catalogue] { catalogue.ShowRandomCreature(); });
 }
 
 void buildSelectionScene(Node& scene) {

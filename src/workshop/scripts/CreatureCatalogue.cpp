@@ -1,4 +1,4 @@
-#include "workshop/scripts/PokeAPIController.h"
+#include "workshop/scripts/CreatureCatalogue.h"
 
 #include <cctype>
 
@@ -53,7 +53,7 @@ PictureRef withHardPixels(const Picture& picture) {
 
 }  // namespace
 
-void PokeAPIController::ShowRandomPokemon() {
+void CreatureCatalogue::ShowRandomCreature() {
     const int index = rng().between(1, lastCreature);
     showBlank(" Loading . . .", fmt::format("#{}", index));
     // A slow earlier answer must not appear under the new number.
@@ -61,14 +61,14 @@ void PokeAPIController::ShowRandomPokemon() {
     fetching_ = run(fetch(index));
 }
 
-void PokeAPIController::showBlank(std::string nameText, std::string numberText) {
+void CreatureCatalogue::showBlank(std::string nameText, std::string numberText) {
     picture->picture = blackPicture();
     name->setText(std::move(nameText));
     number->setText(std::move(numberText));
     for (const Ref<Label>& type : types) type->setText("");
 }
 
-Routine PokeAPIController::fetch(int index) {
+Routine CreatureCatalogue::fetch(int index) {
     const HttpReply reply = co_await http().get(fmt::format("{}pokemon/{}", address::creatures(), index));
     if (reply.failed()) co_return log::warning("{}", reply.error);
     const auto creature = tryFromJson<Creature>(reply.text);

@@ -8,13 +8,13 @@
 namespace rz::workshop {
 
 /// A sample client of a web catalogue of creatures: it shows a random one with its name and types.
-class PokeAPIController : public Component {
+class CreatureCatalogue : public Component {
 public:
     Ref<PictureBox> picture;
     Ref<Label> name, number;
     std::vector<Ref<Label>> types;
 
-    void ShowRandomPokemon();
+    void ShowRandomCreature();
 
 private:
     void start() override { showBlank("", ""); }
