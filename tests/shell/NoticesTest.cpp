@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "device/analytics/Analytics.h"
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 #include "shell/notices/MobileNotif.h"
 #include "support/EngineTest.h"
 
@@ -49,8 +49,8 @@ TEST_F(Notices, RegisteringLeavesOneReminder) {
 }
 
 TEST_F(Notices, AnalyticsEventsAreLinesOfALocalFile) {
-    AppflyerEventSystemData::SendLoginEvent();
-    AppflyerEventSystemData::SendLevelUp(7, "Mimi");
+    AnalyticsEvents::SendLoginEvent();
+    AnalyticsEvents::SendLevelUp(7, "Mimi");
     const std::string lines = *readFile(profile / analytics::fileName);
     EXPECT_THAT(lines, StartsWith(R"({"event":"af_login","time")"));
     EXPECT_THAT(lines, HasSubstr("\n"

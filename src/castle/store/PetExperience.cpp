@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 
 namespace rz::castle {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 void levelUp(DetailPetInfo& pet, float surplus) {
     pet.PetLVL += 1;
     pet.petExperience = surplus;
-    AppflyerEventSystemData::SendLevelUp(int(pet.PetLVL), pet.PetName);
+    AnalyticsEvents::SendLevelUp(int(pet.PetLVL), pet.PetName);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "records/SaveFiles.h"
 #include "shell/backend/Commands.h"
 #include "shell/cloud/GooglePlayManager.h"
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 
 namespace rz::racing {
 namespace {
@@ -192,7 +192,7 @@ void SavedScripts::CheckExperience(float addExp) {
     if (StatusCar* car = chosenCar()) {
         car->exp += addExp;
         if (car->level < lastCarLevel() && car->exp >= maxExp()[car->level])
-            AppflyerEventSystemData::SendLevelUp(++car->level, car->carName);
+            AnalyticsEvents::SendLevelUp(++car->level, car->carName);
         if (const auto marker = markerNumber(car->carName)) backend::carLevel(*marker, car->level).send();
     }
     saveData();

@@ -1,7 +1,7 @@
 #include "shell/account/AccountRecord.h"
 #include "shell/account/LoginState.h"
 #include "shell/cloud/GooglePlayManager.h"
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 #include "shell/start/RegisterManager.h"
 
 namespace rz {
@@ -49,7 +49,7 @@ Routine RegisterManager::welcomeBack(JsonRespon reply) {
     } else if (co_await fetchSavesOrWarn()) {
         initializeGameSetting();
         openWorldChoice(record.ChildUserName);
-        AppflyerEventSystemData::SendLoginEvent();
+        AnalyticsEvents::SendLoginEvent();
         account::SaveData();
     }
 }

@@ -4,7 +4,7 @@
 #include "shell/account/AccountRecord.h"
 #include "shell/account/LoginState.h"
 #include "shell/cloud/GooglePlayManager.h"
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 #include "shell/start/RegisterManager.h"
 
 namespace rz {
@@ -96,7 +96,7 @@ Routine RegisterManager::welcome(JsonRespon reply) {
     initializeGameSetting();
     account::SaveData();
     openWorldChoice(loginState().DataRegister.ChildUserName);
-    AppflyerEventSystemData::SendCompletedRegistration();
+    AnalyticsEvents::SendCompletedRegistration();
 
     const JsonRespon::Data& data = reply.data;
     if (loginState().skipGoogle || data.referral_code.empty()) {

@@ -1,4 +1,4 @@
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 
 #include "device/analytics/Analytics.h"
 
@@ -6,21 +6,21 @@ namespace rz {
 
 using analytics::sendEvent;
 
-void AppflyerEventSystemData::SendLoginEvent() { sendEvent("af_login"); }
+void AnalyticsEvents::SendLoginEvent() { sendEvent("af_login"); }
 
-void AppflyerEventSystemData::SendCompletedRegistration() {
+void AnalyticsEvents::SendCompletedRegistration() {
     sendEvent("af_complete_registration", {{"af_registration_method", "Google"}});
 }
 
-void AppflyerEventSystemData::SendLevelUp(int level, const std::string& name) {
+void AnalyticsEvents::SendLevelUp(int level, const std::string& name) {
     sendEvent("af_level_achieved", {{"af_name", name}, {"af_level", std::to_string(level)}});
 }
 
-void AppflyerEventSystemData::SendBadgeClaim(const std::string& badgeName) {
+void AnalyticsEvents::SendBadgeClaim(const std::string& badgeName) {
     sendEvent("bonus_claimed", {{"badge_type", badgeName}});
 }
 
-void AppflyerEventSystemData::SendRedeemCode(int storeid) {
+void AnalyticsEvents::SendRedeemCode(int storeid) {
     sendEvent("bonus_claimed", {{"store_type", storeid != 0 ? "Warungo" : "Belanji"}});
 }
 

@@ -5,7 +5,7 @@
 namespace rz {
 
 /// The game's analytics events.
-struct AppflyerEventSystemData {
+struct AnalyticsEvents {
     static void SendLoginEvent();
     static void SendCompletedRegistration();
     /// For a pet or a car.
