@@ -69,6 +69,19 @@ TEST_F(SecondClientTest, LeavesTheIdentityOutOnlyWhereAFamilyMaySkipIt) {
                             "cid=50002&gids=G&tokens=T&app_version=1"));
 }
 
+TEST_F(SecondClientTest, KeepsPasswordsAndTokensOutOfTheLog) {
+    settings().set("backend.test_api", host.url("/second"));
+    host.answer("/second", {R"({"message": "true, hidden-1", "data": {"access_token": "hidden-2"}})"});
+    log::setLevel(log::Level::Debug);
+    testing::internal::CaptureStderr();
+    await(engine, ApiData::LoginUser("Ibu", "hidden-1"));
+    await(engine, api::LoginServer("G", "hidden-1"));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    log::setLevel(log::Level::Info);
+    EXPECT_THAT(logged, testing::HasSubstr("10006"));
+    EXPECT_THAT(logged, testing::Not(testing::HasSubstr("hidden")));
+}
+
 class DebugPanelTest : public PlayTest {
 protected:
     /// Runs the chain from a fresh sign-in.
@@ -97,6 +110,17 @@ protected:
 TEST_F(DebugPanelTest, SendsANewPlayerToRegister) {
     play("scene CloudDebug\ntap-when Hubungkan\ntap-when Izinkan\nuntil \"OPEN SCENE REGISTER\"");
     play("tap-when Hubungkan\nuntil \"USER ALREADY LOGIN!\"");
+}
+
+TEST_F(DebugPanelTest, OverlappingCommitsDoNotEmptyTheSaves) {
+    leaveASaveOnTheServer();
+    const std::string save = saveOnServer();
+    NewGooglePlayData& gateway = *NewGooglePlayData::Instance;
+    gateway.JsonSaveString = save;
+    gateway.OpenSave(true);
+    gateway.OpenSave(true);
+    play("wait 1\nexpect-file cloud/saves/RegistSave.json \"Bunda Sari\"");
+    EXPECT_EQ(saveOnServer(), save);
 }
 
 TEST_F(DebugPanelTest, DeletesTheServersSaveOnlyWhenTheCloudIsKnownToHaveNone) {

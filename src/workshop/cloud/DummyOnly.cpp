@@ -53,12 +53,16 @@ void DummyOnly::onDeleted(int outcome) {
     say("OPEN SCENE REGISTER");
 }
 
+void DummyOnly::NewUserRegister(int id) {
+    if (id == 0) gateway().DeleteSaveFile();
+}
+
 Routine DummyOnly::checkEmail() {
     const std::string outcome = co_await api::CheckEmailUser(email);
     if (outcome == api::code::success) {
         log::info("EMAIL NOT REGISTERED! NEW PLAYER START!");
         say("EMAIL WAS NOT EXIST.. PROCEED TO CHECK SAVEFILE GOOGLE");
-        gateway().DeleteSaveFile();
+        NewUserRegister(0);
     } else if (outcome == api::code::exists) {
         log::info("EMAIL WAS EXIST!!");
         say("USER ALREADY EXIST! LOAD GAME!");

@@ -33,6 +33,8 @@ private:
     void onLoaded(int outcome);
     void onDeleted(int outcome);
 
+    /// With the id 0, clears the way for a new player by deleting the cloud saved game.
+    void NewUserRegister(int id);
     Routine checkEmail();
     Routine deleteOnServer();
     Routine loginOnServer();

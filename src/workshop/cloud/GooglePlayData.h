@@ -26,6 +26,8 @@ public:
     /// Commits `JsonSaveString`, or reads the saved game.
     void OpenSave(bool saving) { run(open(saving)); }
     void DeleteSaveFile() { run(remove()); }
+    /// Scores are only posted: this gateway reads none back.
+    void GetDataScore() {}
 
 private:
     void awake() override;

@@ -39,7 +39,9 @@ Routine NewGooglePlayData::open(bool saving) {
         log::info("You not login google!");
         co_return say("Not Login google cannot Load File");
     }
-    if (const auto game = co_await RegistSave::open()) co_await (saving ? commit(*game) : read(*game));
+    // Taken before the wait: a commit that ends meanwhile empties the member, and that must not reach the saves.
+    const std::string text = JsonSaveString;
+    if (const auto game = co_await RegistSave::open()) co_await (saving ? commit(*game, text) : read(*game));
 }
 
 Routine NewGooglePlayData::read(SavedGame game) {
@@ -56,9 +58,10 @@ Routine NewGooglePlayData::read(SavedGame game) {
     say("Load File Complete");
 }
 
-Routine NewGooglePlayData::commit(SavedGame game) {
-    co_await RegistSave::commit(game, JsonSaveString);
-    run(ApiConfiguration::UploadFileSave(GetUserKey(), std::exchange(JsonSaveString, {})));
+Routine NewGooglePlayData::commit(SavedGame game, std::string text) {
+    co_await RegistSave::commit(game, text);
+    run(ApiConfiguration::UploadFileSave(GetUserKey(), text));
+    JsonSaveString.clear();
 }
 
 Routine NewGooglePlayData::remove() {

@@ -49,7 +49,7 @@ private:
     Routine signIn();
     Routine open(bool saving);
     Routine read(SavedGame game);
-    Routine commit(SavedGame game);
+    Routine commit(SavedGame game, std::string text);
     Routine remove();
     void post(std::string_view message, const std::any& payload);
     void say(std::string line);
