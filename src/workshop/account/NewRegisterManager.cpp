@@ -257,8 +257,6 @@ void NewRegisterManager::setSkipGoogle(bool skip) {
 
 void NewRegisterManager::greet() { screen_->worldChoice->greet(DataRegister.ParentUserName.value_or("")); }
 
-void NewRegisterManager::tell(std::string text, Warning label) {
-    screen_->warningLoginText[label]->setText(std::move(text));
-}
+void NewRegisterManager::tell(std::string text, Warning label) { screen_->warn(label, std::move(text)); }
 
 }  // namespace rz::workshop

@@ -34,8 +34,16 @@ SecondStartScreen::SecondStartScreen(NewRegisterManager& manager) {
     addWorldChoice(manager);
     for (const Ref<Widget>& panel : listScene) panel->hide();
     // On no panel, because a login can fail while none is open.
-    warningLoginText[LaterSteps] = addLabel(*this, at(Anchor::Bottom, {0, 4}, {490, 68}), "", outlinedText(24));
+    Plate& notice = addPlate(*this, at(Anchor::Bottom, {0, 6}, {490, 68}), cardPlate());
+    warningLoginText_[LaterSteps] = addLabel(notice, fill({14, 6}), "", inkText(24));
+    notice.hide();
     addPopups(manager);
+}
+
+void SecondStartScreen::warn(Warning label, std::string text) {
+    for (const Ref<Label>& other : warningLoginText_) other->setText("");
+    warningLoginText_[LaterSteps]->parent()->show(label == LaterSteps && !text.empty());
+    warningLoginText_[label]->setText(std::move(text));
 }
 
 Plate& SecondStartScreen::addPanel(Panel panel, std::string title) {
@@ -59,8 +67,8 @@ void SecondStartScreen::addParentName(NewRegisterManager& manager) {
     sway(addPicture(panel, at(Anchor::Top, {0, -60}, {400, 144}), "start/parents"), {.bob = 3});
     parentNameInput = addTextField(panel, "ParentName", at(Anchor::Top, {0, -216}, {520, 80}),
                                    {.hint = "Nama orang tua", .align = Anchor::Center});
-    warningLoginText[ParentCheck] = addLabel(panel, band(Anchor::Top, -304, 62, 50), "", warningStyle());
-    warningLoginText[ParentRefused] = addLabel(panel, band(Anchor::Top, -370, 62, 50), "", warningStyle());
+    warningLoginText_[ParentCheck] = addLabel(panel, band(Anchor::Top, -304, 62, 50), "", warningStyle());
+    warningLoginText_[ParentRefused] = addLabel(panel, band(Anchor::Top, -370, 62, 50), "", warningStyle());
     addButton(addButtonRow(panel, 1), {}, {"Lanjut", "ui/icon/next"}, [&manager] { manager.RegisterParent(); });
 }
 

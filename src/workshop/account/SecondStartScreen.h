@@ -21,13 +21,15 @@ public:
     std::array<Ref<Widget>, 4> listScene;
 
     enum Warning { ParentRefused, ParentCheck, LaterSteps };
-    std::array<Ref<Label>, 3> warningLoginText;
 
     Ref<TextField> parentNameInput, kidsNameInput, dayBirthInput, monthBirthInput, yearBirthInput;
     std::vector<Ref<Toggle>> genderToggle;
     Ref<WorldChoice> worldChoice;
     Ref<Popup> choiceLoginGoogle, popupversion;
     Ref<Waiting> loadingGO;
+
+    /// Replaces whichever message was showing, so that two never contradict each other.
+    void warn(Warning label, std::string text);
 
 private:
     Plate& addPanel(Panel panel, std::string title);
@@ -36,6 +38,8 @@ private:
     void addChildForm(NewRegisterManager& manager);
     void addWorldChoice(NewRegisterManager& manager);
     void addPopups(NewRegisterManager& manager);
+
+    std::array<Ref<Label>, 3> warningLoginText_;
 };
 
 void buildSecondRegisterScene(Node& scene);

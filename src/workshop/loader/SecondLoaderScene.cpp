@@ -60,12 +60,13 @@ void addWorldColumn(Node& scene, _LoadingManager& manager, const WorldLook& look
     Node& stand = scene.addChild("Stand", {look.side * 5, -2.4f, 0});
     stand.localScale = Vec3(look.sampleScale);
     Grid& row = addGrid(column, at(Anchor::Bottom, {}, {}), 2, {150, 100}, {10, 0});
-    addTileButton(row, {}, {"Muat langsung", "prop/package"},
+    addTileButton(row, {}, {"Muat", "prop/package", palette::blue},
                   [&look] { _ManagerPreload::Instance->LoadAssetBundles(look.world); })
         .node()
         .name = fmt::format("Load{}", look.name);
-    addTileButton(row, {}, {"Contoh", "prop/eyes"}, [&stand, &look] { toggleSample(stand, look); }).node().name =
-        fmt::format("Show{}", look.name);
+    addTileButton(row, {}, {"Contoh", "prop/eyes", palette::purple}, [&stand, &look] { toggleSample(stand, look); })
+        .node()
+        .name = fmt::format("Show{}", look.name);
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ void buildCountdownScene(Node& scene) {
     addEmblem(panel, "prop/alarm-clock");
     addReadout(
         panel, band(Anchor::Top, -254, 130, 160), [&counter] { return counter.timeLeft(); }, 80);
+    addLabel(panel, band(Anchor::Top, -390, 36), "hari : jam : menit : detik", inkText(26).colored(palette::purple));
     addLabel(panel, band(Anchor::Bottom, 60, 50, 50),
              fmt::format("Yang lahir pada Maret {} kini berumur {} tahun", counter.year, counter.years()));
 }
