@@ -34,7 +34,7 @@ SecondStartScreen::SecondStartScreen(NewRegisterManager& manager) {
     addWorldChoice(manager);
     for (const Ref<Widget>& panel : listScene) panel->hide();
     // On no panel, because a login can fail while none is open.
-    Plate& notice = addPlate(*this, at(Anchor::Bottom, {0, 6}, {490, 68}), cardPlate());
+    Plate& notice = addPlate(*this, at(Anchor::Bottom, {0, 6}, {460, 68}), cardPlate());
     warningLoginText_[LaterSteps] = addLabel(notice, fill({14, 6}), "", inkText(24));
     notice.hide();
     addPopups(manager);
