@@ -27,6 +27,7 @@
 #include "workshop/cloud/CloudScenes.h"
 #include "workshop/loader/SecondLoaderScene.h"
 #include "workshop/prototypes/PrototypeScenes.h"
+#include "workshop/race/HillCarScene.h"
 #include "workshop/race/RaceTuningScene.h"
 #include "workshop/racing/JukeboxScene.h"
 #include "workshop/racing/VrumboStoryManager.h"
@@ -121,7 +122,9 @@ void addWorkshop() {
     scenes().add({123, "Knife", workshop::buildKnifeScene});
     scenes().add({170, "StoryPicker", workshop::buildStoryPickerScene});
     scenes().add({171, "Jukebox", workshop::buildJukeboxScene});
-    scenes().add({180, "RaceTuning", workshop::buildRaceTuningScene});
+    scenes().add({180, "RaceTuning", [](Node& scene) { workshop::buildRaceTuningScene(scene, false); }});
+    scenes().add({181, "HillCar", workshop::buildHillCarScene});
+    scenes().add({182, "OnlineTuning", [](Node& scene) { workshop::buildRaceTuningScene(scene, true); }});
     scenes().add({190, "EventWindow", workshop::buildEventWindowScene});
 }
 

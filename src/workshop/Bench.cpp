@@ -1,11 +1,14 @@
 #include "workshop/Bench.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "shell/audio/SceneMusic.h"
 
 namespace rz::workshop {
 namespace {
+
+float held(Key arrow, Key letter) { return input().key(arrow).held || input().key(letter).held ? 1 : 0; }
 
 class Readout : public Label {
 public:
@@ -45,6 +48,13 @@ Camera& addFlatStage(Node& scene, PictureRef backdrop) {
     camera.background = palette::sky;
     scene.addChild("Backdrop", {0, 0, 10}).add<Sprite>(std::move(backdrop), backdropWidth, behindEverything);
     return camera;
+}
+
+Vec2 directionAxes() {
+    const Vec2 keys{held(Key::RightArrow, Key::D) - held(Key::LeftArrow, Key::A),
+                    held(Key::UpArrow, Key::W) - held(Key::DownArrow, Key::S)};
+    const Vec2 stick{input().pad(0)[PadAxis::LeftX], -input().pad(0)[PadAxis::LeftY]};
+    return glm::clamp(keys + stick, -1.f, 1.f);
 }
 
 Grid& addButtonRow(Widget& parent, int count, Vec2 cell) {

@@ -20,6 +20,9 @@ Plate& addPanelBench(Node& scene, std::string title, PictureRef backdrop, const 
 /// A flat camera that shows a hundred canvas units as one, with a backdrop behind everything.
 Camera& addFlatStage(Node& scene, PictureRef backdrop);
 
+/// The arrow keys, W A S D and the left stick as one, each axis from -1 to 1.
+Vec2 directionAxes();
+
 /// A row of that many buttons along the bottom.
 Grid& addButtonRow(Widget& parent, int count, Vec2 cell = {260, 84});
 

@@ -1,9 +1,13 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "racing/RaceTest.h"
 #include "racing/car/CarPowerUps.h"
 #include "racing/car/CarRespawn.h"
 #include "racing/car/CarZones.h"
+#include "racing/car/cupgAttractor.h"
 #include "racing/car/cupgBody.h"
 #include "racing/input/Bindings.h"
+#include "racing/race/RaceLayers.h"
 #include "racing/track/Explode.h"
 #include "racing/track/PointPickup.h"
 #include "racing/track/SpawnObstacle.h"
@@ -92,7 +96,7 @@ TEST_F(RaceRulesTest, EveryKindOfControlDrivesAndSteers) {
     const auto axis = [](PadAxis axis, float value) { input().feed(event::PadAxisChange{0, axis, value}); };
     const auto expectDriving = [&](int side) {
         pass(0.4f);
-        EXPECT_GT(player().forwardSpeed(), 1);
+        EXPECT_GT(player()._localVelovity(), 1);
         EXPECT_EQ(player().steering.turnDirection, side);
     };
 
@@ -256,6 +260,40 @@ TEST_F(RaceRulesTest, ARespawnInALoopGivesTheWorldsGravityBack) {
     pass(4);
     EXPECT_FALSE(player().gravityBody.loop());
     EXPECT_TRUE(player().onGround());
+}
+
+TEST_F(RaceRulesTest, EachKindOfGravityPullsItsOwnWay) {
+    for (const gType type : {gType::Standart, gType::Faux, gType::FauxWithRotation}) {
+        startAlone(3);
+        cupgManager& source = *world().find<cupgManager>();
+        source.gravityType = type;
+        source.gravity = 0.5f;
+        player().node().setPosition(source.gDir() + axis::up * 0.5f);
+        player().gravityBody.enter(source);
+        frames(6);
+        const Vec3 way = type == gType::Standart ? glm::normalize(source.gDir()) : -axis::up;
+        EXPECT_GT(glm::dot(glm::normalize(player().body.velocity()), way), 0.95f);
+        EXPECT_EQ(player().node().right().y > 0.95f, type == gType::FauxWithRotation);
+    }
+}
+
+TEST_F(RaceRulesTest, AnAttractorPullsACarOutsideAnyLoop) {
+    startAlone();
+    const Vec3 point = player().node().toWorld({0, 0, 3});
+    scene().make<cupgAttractor>("Attractor").point = point;
+    pass(0.5f);
+    EXPECT_LT(glm::distance(player().node().position(), point), 2.7f);
+}
+
+TEST_F(RaceRulesTest, TheCameraStaysOnTheRoadWhenTheCarIsReversedIntoARail) {
+    startAlone();
+    player().node().localRotation *= turnAbout(axis::up, 80);
+    player().Btn_BreakActivate();
+    pass(2);
+    const Vec3 car = player().node().position(), toEye = Camera::main()->node().position() - car;
+    EXPECT_FALSE(
+        physics().raycast({car, toEye * Vec3(1, 0, 1)}, std::hypot(toEye.x, toEye.z), Layers::of(layer::rail)));
+    EXPECT_TRUE(Camera::main()->area().contains(Camera::main()->toScreen(car)));
 }
 
 TEST_F(RaceRulesTest, ACarOnItsRoofIsPutBackAndOneFacingBackwardIsWarned) {

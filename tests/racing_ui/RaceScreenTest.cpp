@@ -40,12 +40,12 @@ TEST_F(RaceScreenTest, TiltTakesThePlaceOfTheSteeringButtons) {
 TEST_F(RaceScreenTest, PedalsDriveAndAPauseLetsGoOfThem) {
     enterRace();
     play("wait 0.3\nexpect 4/4\npress Acc\nwait 1.5");
-    EXPECT_GT(car().forwardSpeed(), 1);
+    EXPECT_GT(car()._localVelovity(), 1);
     play("key P\nexpect Istirahat\nrelease\nkey pad:start\nexpect-no Istirahat");
     EXPECT_FALSE(racePaused());
     EXPECT_FALSE(car().buttons.forward);
     play("press Break\nwait 2.5");
-    EXPECT_LT(car().forwardSpeed(), 0);
+    EXPECT_LT(car()._localVelovity(), 0);
 }
 
 TEST_F(RaceScreenTest, TheQuizTakesOneAnswerAndCannotBePausedOutOfStep) {

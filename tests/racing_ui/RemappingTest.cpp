@@ -68,7 +68,7 @@ TEST_F(RemappingTest, AHotPluggedPadIsRemappedByItselfAndThenDrives) {
 
     pad.set(SDL_CONTROLLER_BUTTON_B, true);
     play("wait 1.5\nexpect-no Istirahat");
-    EXPECT_GT(car().forwardSpeed(), 1);
+    EXPECT_GT(car()._localVelovity(), 1);
 }
 
 TEST_F(RemappingTest, RefusalsSayWhyAndStoreNothing) {

@@ -30,6 +30,8 @@ public:
     void addImpulse(Vec2 impulse);
 
 private:
+    friend class WheelJoint2D;
+
     bool simulated() const override { return !options_.kinematic; }
     void prepare() override;
 

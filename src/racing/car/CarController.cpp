@@ -87,11 +87,11 @@ float CarController::speed() const { return glm::length(racePaused() ? pausedVel
 bool CarController::skidding() const {
     if (b_AutoAcceleration || respawn.lifted()) return false;
     return zones.reeling() || zones.isSlow() ||
-           (onGround() && grip.drifting() && std::abs(forwardSpeed()) > squealingSpeed);
+           (onGround() && grip.drifting() && std::abs(_localVelovity()) > squealingSpeed);
 }
 
 void CarController::fixedUpdate() {
-    if (!racePaused() && !respawn.lifted()) VKT_carV1();
+    if (!racePaused() && !respawn.lifted() && !b_UseSlidingSystem) VKT_carV1();
 }
 
 void CarController::VKT_carV1() {
@@ -99,7 +99,8 @@ void CarController::VKT_carV1() {
     if (controls.respawn && mayRespawn()) return respawn.RespawnTheCar();
 
     throttle.press(controls);
-    steering.turnWheel(controls, !b_AutoAcceleration, CarRotationSpeed * handling);
+    steering.turnWheel(controls, !b_AutoAcceleration, wheelIsHeld(),
+                       (CarRotationSpeed + offsetRotationForMobile) * handling);
     suspension.carry(body, throttle.Input_Acceleration == 0);
     noticeLanding();
     if (onGround()) driveOnGround();
@@ -115,7 +116,11 @@ Controls CarController::readControls() {
     return respawn.respawning() ? Controls{} : controls;
 }
 
-bool CarController::mayRespawn() const { return racing() && !respawn.respawning() && !b_AutoAcceleration; }
+bool CarController::wheelIsHeld() const {
+    return !b_AutoAcceleration && (buttons.left || buttons.right) && bound_.steersWithKeyAndStick();
+}
+
+bool CarController::mayRespawn() const { return racing() && !respawn.respawning() && !b_AutoAcceleration && !online; }
 
 void CarController::noticeLanding() {
     sinceLanding_ += physicsStep;
@@ -134,10 +139,11 @@ void CarController::driveOnGround() {
             grip.bite();
         }
         const CarTuning& car = tuning().car;
-        body.addForceAt(node().forward() * Force * car.curveAcceleration(1) * throttle.drive(),
-                        node().toWorld({0, car.driveHeight, 0}));
+        if (b_IsMine)
+            body.addForceAt(node().forward() * Force * car.curveAcceleration(1) * throttle.drive(),
+                            node().toWorld({0, car.driveHeight, 0}));
     }
-    grip.dampSpin(body);
+    if (b_IsMine) grip.dampSpin(body);
     grip.followWheel(steering.btn_Rotation);
 }
 
@@ -145,7 +151,7 @@ void CarController::turn() {
     const bool airborne = suspension.NumberOfWheelThatTouchGround == 0;
     const float share = steering.yawShare(throttle.Input_Acceleration, body.localVelocity()) *
                         (airborne && b_AutoAcceleration ? 0.7f : 1);
-    if (std::abs(forwardSpeed()) > standingSpeed && !b_CountdownActivate)
+    if (b_IsMine && std::abs(_localVelovity()) > standingSpeed && !b_CountdownActivate)
         node().localRotation *= turnAbout(axis::up, yawRate * handling * share * physicsStep);
 }
 

@@ -39,6 +39,7 @@ public:
     float MaxSpeed, carAcc, CarRotationSpeed;
     float maxSpeedDef = 0;  ///< `MaxSpeed` without damage
     float randomSpeedOffset = 0, offsetSpeedDifficultyManager = 0;
+    float offsetSpeedForMobile = 0, offsetRotationForMobile = 0;
     float boosterSpeed = 0;
     float Force = usualForce;
     float yawRate;       ///< degrees a second at full lock
@@ -48,6 +49,11 @@ public:
     bool b_CountdownActivate = true;
     bool raceIsFinished = false;
     bool powerUpBooster = false;  ///< full throttle without a pedal
+
+    bool online = false;                ///< its driver cannot ask for a respawn
+    bool b_IsMine = true;               ///< a car that is moved from elsewhere neither drives nor turns by itself
+    bool b_UseSlidingSystem = false;    ///< switches the whole driving model off
+    bool onlineNoFakeRotation = false;  ///< the body does not lean
 
     // --- Buttons, on the screen or under an AI driver's fingers
 
@@ -76,9 +82,11 @@ public:
     int VKT_KMH() const;
     /// As it was before a pause, during one.
     float speed() const;
-    float forwardSpeed() const { return body.localVelocity().z; }
+    float _localVelovity() const { return body.localVelocity().z; }
     /// Without a booster.
-    float topSpeed() const { return MaxSpeed + randomSpeedOffset + offsetSpeedDifficultyManager; }
+    float topSpeed() const {
+        return MaxSpeed + randomSpeedOffset + offsetSpeedDifficultyManager + offsetSpeedForMobile;
+    }
     bool racing() const { return !b_CountdownActivate && !raceIsFinished; }
     /// Only a human's tyres squeal and leave marks.
     bool skidding() const;
@@ -107,6 +115,7 @@ private:
 
     void VKT_carV1();
     Controls readControls();
+    bool wheelIsHeld() const;
     bool mayRespawn() const;
     void noticeLanding();
     void driveOnGround();

@@ -30,6 +30,10 @@ Controls BoundControls::keys() const {
     return {held(key_Up), held(key_Down), held(key_Left), held(key_Right), held(key_Respawn)};
 }
 
+bool BoundControls::steersWithKeyAndStick() const {
+    return (keys().left || keys().right) && (Input_Left.value() != 0 || Input_Right.value() != 0);
+}
+
 Controls BoundControls::pad() const {
     // Two actions on one axis take a half of it each.
     const bool sharedThrottle = Input_Accelerator == Input_Break;

@@ -21,6 +21,7 @@ public:
     explicit BoundControls(int player);
 
     Controls read() const { return keys() | pad(); }
+    bool steersWithKeyAndStick() const;
 
 private:
     Controls keys() const;

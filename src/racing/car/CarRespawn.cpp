@@ -1,6 +1,5 @@
 #include "racing/car/CarRespawn.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "racing/car/CarController.h"
 #include "racing/car/cupgBody.h"
@@ -8,12 +7,11 @@
 #include "racing/driver/CarAI.h"
 #include "racing/driver/CarPathFollow.h"
 #include "racing/race/PauseManager.h"
-#include "racing/race/RaceLayers.h"
 
 namespace rz::racing {
 namespace {
 
-constexpr Vec3 dropHeight{0, 0.5f, 0}, landingSpot{0.2f, 1, 1};
+constexpr Vec3 dropHeight{0, 0.5f, 0};
 
 }  // namespace
 
@@ -32,10 +30,6 @@ int CarRespawn::FindClosestCheckpoint() const {
     return int(std::ranges::min_element(checkpoints, {}, away) - checkpoints.begin());
 }
 
-bool CarRespawn::spotIsTaken() const {
-    return !physics().overlapBox(node().position(), landingSpot, node().rotation(), Layers::of(layer::car)).empty();
-}
-
 void CarRespawn::setLifted(bool lifted) {
     lifted_ = lifted;
     car_.body.setEnabled(!lifted);
@@ -47,18 +41,18 @@ Routine CarRespawn::RepawnInitialization() {
     const int number = FindClosestCheckpoint();
     const TrackPose checkpoint = car_.carPathFollow.track().data().checkpoints[number];
     queue.VKT_AddCarToRespawnList(car_.playerNumber, number);
-    car_.carAI.startAfresh();
+    car_.carAI.StopCo();
     car_.gravityBody.leave();
-    setLifted(true);
+    DeactivateCar();
 
     co_await until([&] { return queue.carCanGoToRespawnPosition(car_.playerNumber); });
     co_await raceSeconds(1);
     co_await moveAbove(checkpoint);
     car_.carPathFollow.resumeAt(checkpoint.position);
-    co_await until([this] { return !racePaused() && !spotIsTaken(); });
+    co_await until([this] { return !racePaused() && !respawnOrder::carCanRespawn(node()); });
 
     queue.UpdateCarToRespawn(car_.playerNumber);
-    setLifted(false);
+    ActivateCar();
     if (!car_.b_AutoAcceleration) co_await raceSeconds(1);
 }
 

@@ -24,7 +24,8 @@ public:
 
 private:
     int FindClosestCheckpoint() const;
-    bool spotIsTaken() const;
+    void DeactivateCar() { setLifted(true); }
+    void ActivateCar() { setLifted(false); }
     void setLifted(bool lifted);
     Routine RepawnInitialization();
     Routine moveAbove(TrackPose checkpoint);

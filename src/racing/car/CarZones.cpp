@@ -38,7 +38,7 @@ void CarZones::enter(Zone& zone) {
         case Slow:
             if (!isSlow() && !car_.powerUps.isImune()) slow_ = run(SlowSpeed());
             return;
-        case Loop: return car_.gravityBody.enter(*zone.loop);
+        case Loop: return car_.gravityBody.enter(*zone.source);
         case Point: return collectPoint(zone);
         case EndLoop: return car_.gravityBody.leave();
         case Zone::Kind::PitStop:
@@ -60,7 +60,7 @@ void CarZones::collectPoint(Zone& pickup) {
         ++store().packagingYangDidapat;
         raceDisplay().UpdateScore();
     }
-    pickup.node().get<PointPickup>().collect(*this);
+    pickup.node().get<PointPickup>().ActivePoint(*this);
     pointCollected();
 }
 

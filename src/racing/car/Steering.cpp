@@ -13,9 +13,11 @@ constexpr float reverseFactor = 1 + 6 * 4 * physicsStep;
 
 }  // namespace
 
-void Steering::turnWheel(const Controls& controls, bool human, float rotationSpeed) {
+void Steering::turnWheel(const Controls& controls, bool human, bool held, float rotationSpeed) {
     const auto takes = [&](bool pressed, int side) { return pressed && !(human && turnDirection == -side); };
-    turnDirection = takes(controls.left, -1) ? -1 : takes(controls.right, 1) ? 1 : 0;
+    const int taken = takes(controls.left, -1) ? -1 : takes(controls.right, 1) ? 1 : 0;
+    if (taken == 0 && held) return;
+    turnDirection = taken;
     if (turnDirection == 0) {
         approach(btn_Rotation, 0, centeringRate);
         approach(ReachMaxRotation, 0, centeringRate);

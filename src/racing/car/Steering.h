@@ -10,8 +10,9 @@ public:
     float btn_Rotation = 0;  ///< -1 is full left lock and 1 full right
     int turnDirection = 0;   ///< the side being steered to
 
-    /// For a human the side first pressed keeps the wheel until it is released.
-    void turnWheel(const Controls& controls, bool human, float rotationSpeed);
+    /// For a human the side first pressed keeps the wheel until it is released. A wheel that is `held`, by screen, key
+    /// and stick at once, does not return to the middle.
+    void turnWheel(const Controls& controls, bool human, bool held, float rotationSpeed);
     /// The share of the yaw rate to turn by in this step; negative to the left.
     float yawShare(float throttle, Vec3 localVelocity);
 

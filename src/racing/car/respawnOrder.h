@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Node.h"
+#include "racing/race/RaceLayers.h"
 
 namespace rz::racing {
 
@@ -14,6 +16,11 @@ public:
     bool carCanGoToRespawnPosition(int playerNumber) const {
         const auto own = std::ranges::find(waiting_, playerNumber, &Entry::playerNumber);
         return own != waiting_.end() && own == std::ranges::find(waiting_, own->checkpoint, &Entry::checkpoint);
+    }
+    /// Despite its name: whether another car stands where this lifted one would land.
+    static bool carCanRespawn(const Node& car) {
+        constexpr Vec3 landingSpot{0.2f, 1, 1};
+        return !physics().overlapBox(car.position(), landingSpot, car.rotation(), Layers::of(layer::car)).empty();
     }
     /// The car has landed, and the next for its checkpoint may go.
     void UpdateCarToRespawn(int playerNumber) {

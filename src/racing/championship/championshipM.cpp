@@ -50,6 +50,10 @@ void championshipM::VKT_Save_ChampionshipData() const {
 void championshipM::open(int championship) {
     listChampionshipState.at(championship) = true;
     VKT_Save_ChampionshipData();
+    VKT_UnlockTrackInArcadeAndTimeTrialMode(championship);
+}
+
+void championshipM::VKT_UnlockTrackInArcadeAndTimeTrialMode(int championship) const {
     if (!champInventory.UnlockTrackInArcadeAndTimeTrial) return;
     for (const std::string& scene : champInventory.listOfChampionship.at(championship).scenesName) unlockTrack(scene);
 }

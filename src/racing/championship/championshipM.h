@@ -41,6 +41,7 @@ public:
 
     const championshipInventory champInventory;
     int currentSelectedChampionship = 0, currentTrackInTheList = 0;
+    bool b_GlobalSkidMark = true;  ///< read as a race begins
 
     const _Championship& running() const { return champInventory.listOfChampionship.at(currentSelectedChampionship); }
     bool hasEnded() const { return currentTrackInTheList >= std::ssize(running().scenesName); }
@@ -63,6 +64,7 @@ private:
     Routine loadCurrentTrack();
     void VKT_Load_ChampionshipData();
     void VKT_Save_ChampionshipData() const;
+    void VKT_UnlockTrackInArcadeAndTimeTrialMode(int championship) const;
 
     std::vector<bool> listChampionshipState;
     std::vector<int> listScore;  ///< by car slot

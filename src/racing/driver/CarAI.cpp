@@ -13,7 +13,7 @@
 namespace rz::racing {
 namespace {
 
-constexpr float deadAngle = 2, fullRateAngle = 15, swerveFactor = 9;
+constexpr float deadAngle = 2, fullRateAngle = 15, swerveFactor = 9, slidingSwerveFactor = 0.1f;
 constexpr float blockedSpeed = 0.2f, carWaitBeforeBackwardDuration = 2, carBackwardDuration = 1;
 constexpr int mostReverses = 3;
 constexpr float stunningImpact = 1.5f, heavyImpact = 5;
@@ -30,19 +30,19 @@ void CarAI::awake() {
 
 void CarAI::onEnable() { car_.b_AutoAcceleration = true; }
 
-void CarAI::start() {
+void CarAI::initRandomValue() {
     car_.offsetSpeedDifficultyManager = skill.addGlobalSpeedOffset;
     F_RandomCarValues();
 }
 
 void CarAI::onDisable() {
-    startAfresh();
+    StopCo();
     car_.buttons = {};
     car_.yawRate = tuning().car.yawRate;
     car_.b_AutoAcceleration = false;
 }
 
-void CarAI::startAfresh() {
+void CarAI::StopCo() {
     stopRoutines();
     CarMoveForward = true;
     car_.Force = CarController::usualForce;
@@ -50,24 +50,32 @@ void CarAI::startAfresh() {
 
 void CarAI::F_RandomCarValues() {
     if (!allowRandomValues) return;
-    laneOffset = skill.waypoint.draw();
+    lane.ChangeCarTargetPosition(skill.waypoint.draw());
     car_.randomSpeedOffset = skill.speed.draw();
     offsetRandomEulerAngle = skill.rotation.draw();
 }
 
 void CarAI::fixedUpdate() {
-    if (racePaused()) return;
+    if (racePaused() || b_Impact) return;
     if (car_.respawn.respawning() || car_.b_CountdownActivate) return car_.setPedals(false, false);
 
     if (!givingWay_.running())
-        if (CarController* other = carOnTheRight()) givingWay_ = run(giveWay(other->carAI));
-    angle = bearing(node(), car_.carPathFollow.target().toWorld({laneOffset, 0, 0}));
+        if (CarController* other = carOnTheRight())
+            givingWay_ = run(Take_Decision_Because_Car_Touch_Other_Car_On_His_Right(other->carAI));
+    angle = bearing(node(), car_.carPathFollow.target().toWorld(lane.CarTarget));
     if (!stunned_.running()) {
         steer(lookForObstacle());
         car_.setPedals(CarMoveForward, !CarMoveForward);
     }
-    if (!car_.raceIsFinished && car_.forwardSpeed() < blockedSpeed && !stuck_.running())
-        stuck_ = run(WaitBeforeGoBackward());
+    if (!car_.raceIsFinished) checkIfStuck();
+}
+
+void CarAI::checkIfStuck() {
+    const bool blocked = car_._localVelovity() < blockedSpeed;
+    if (blocked && !CheckCarVelocity && !stuck_.running()) stuck_ = run(WaitBeforeGoBackward());
+    if (blocked || !CheckCarVelocity) return;
+    stuck_.stop();
+    CarMoveForward = true;
 }
 
 std::optional<CarAI::Obstacle> CarAI::lookForObstacle() const {
@@ -112,7 +120,8 @@ void CarAI::steer(const std::optional<Obstacle>& obstacle) {
     const float rate = driver.CarAIEulerRotation + offsetRandomEulerAngle;
     if (obstacle) {
         smoothAvoid = 0;
-        car_.yawRate = driver.curveOvaidObstacle(1 - obstacle->distance / driver.raycastLength) * rate * swerveFactor;
+        car_.yawRate = driver.curveOvaidObstacle(1 - obstacle->distance / driver.raycastLength) * rate *
+                       (car_.b_UseSlidingSystem ? slidingSwerveFactor : swerveFactor);
     } else {
         approach(smoothAvoid, 1, 0.5f);
         car_.yawRate = smoothAvoid * (CarMoveForward ? std::abs(angle) / fullRateAngle : 2) * rate;
@@ -129,7 +138,7 @@ void CarAI::feelContact(const Contact& contact) {
 
 Routine CarAI::WaitBeforeGoBackward() {
     co_await raceSeconds(carWaitBeforeBackwardDuration);
-    if (car_.forwardSpeed() >= blockedSpeed || car_.raceIsFinished) {
+    if (car_._localVelovity() >= blockedSpeed || car_.raceIsFinished) {
         HowManyTimeCarCantMove = 0;
     } else if (HowManyTimeCarCantMove++ == mostReverses) {
         HowManyTimeCarCantMove = 0;
@@ -141,11 +150,11 @@ Routine CarAI::WaitBeforeGoBackward() {
     }
 }
 
-Routine CarAI::giveWay(Ref<CarAI> other) {
+Routine CarAI::Take_Decision_Because_Car_Touch_Other_Car_On_His_Right(Ref<CarAI> other) {
     const auto moveApart = [&](float offset) {
         if (!allowRandomValues) return;
-        laneOffset = -offset;
-        other->laneOffset = offset;
+        lane.ChangeCarTargetPosition(-offset);
+        other->lane.ChangeCarTargetPosition(offset);
     };
     co_await raceSeconds(1);
     moveApart(giveWayOffset);

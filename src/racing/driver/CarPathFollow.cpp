@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "racing/car/CarController.h"
 #include "racing/car/CarRespawn.h"
+#include "racing/car/Turn.h"
 #include "racing/car/cupgBody.h"
 #include "racing/race/PauseManager.h"
 #include "racing/race/RaceLayers.h"
@@ -18,11 +19,6 @@ constexpr float wedgedSpeed = 0.8f, wedgedSeconds = 0.4f, unspinningRate = 0.5f,
 constexpr float passingReach = 3.5f;
 
 float angleOf(Quat turn) { return glm::degrees(2 * std::acos(std::min(std::abs(turn.w), 1.f))); }
-
-Quat turnBetween(Vec3 from, Vec3 to) {
-    const Vec3 around = normalizedOrZero(glm::cross(from, to));
-    return around == Vec3() ? Quat() : turnAbout(around, angleBetween(from, to));
-}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ TriggersAI::TriggersAI(const LaneTrigger& lane)
         CarAI& driver = carOf(other)->carAI;
         if (!driver.enabled() || rng().between(0, 100) > lane.chance) return;
         driver.allowRandomValues = lane.releases;
-        driver.laneOffset = lane.offset;
+        driver.lane.ChangeCarTargetPosition(lane.offset);
     });
 }
 

@@ -11,10 +11,14 @@
 #include "racing/race/Grid.h"
 #include "racing/race/LapCounter.h"
 #include "racing/race/PauseManager.h"
+#include "racing/race/RaceContent.h"
 #include "racing/race/RaceDisplay.h"
+#include "racing/race/RaceTuning.h"
 #include "racing/show/Cam_Follow.h"
 #include "racing/store/SavedScripts.h"
+#include "racing/track/SpawnObstacle.h"
 #include "racing/track/Track.h"
+#include "racing/track/TrackLook.h"
 #include "racing/track/Zone.h"
 #include "shell/content/Assetbundle.h"
 
@@ -23,6 +27,7 @@ namespace {
 
 constexpr float tiltInterval = 0.05f, tiltThreshold = 0.2f;
 constexpr float TimeBetweenCongratulationAndResultBoard = 4;
+constexpr float extraObstacleChance = 0.5f;
 
 }  // namespace
 
@@ -44,17 +49,34 @@ void Game_Manager::awake() {
     prefs().setInt("HowManyPlayers", setup.humans);
     ensureBindings();
 
-    const auto& track = _Assetbundle::Instance->Instantiate(setup.track.key, {}, {}, GameType::Vrumbo).get<Track>();
-    list_Cars = buildGrid(track, setup);
+    track_ = &_Assetbundle::Instance->Instantiate(setup.track.key, {}, {}, GameType::Vrumbo).get<Track>();
+    InitGame();
+}
+
+void Game_Manager::InitGame() {
+    list_Cars = buildGrid(track(), setup);
+    useMobileOffsets(tuning().inventory.b_mobile);
     for (int slot = 0; slot < setup.humans; ++slot)
         node().make<Cam_Follow>(fmt::format("cam_P{}", slot + 1), *list_Cars[slot], setup.viewport(slot));
-    lapcounter = addChildAt(node(), "StartLine_lapCounter", track.data().startLine.pose)
-                     .add<LapCounter>(list_Cars, setup.humans, track);
+    lapcounter = addChildAt(node(), "StartLine_lapCounter", track().data().startLine.pose)
+                     .add<LapCounter>(list_Cars, setup.humans, track(), setup.online);
+}
+
+void Game_Manager::useMobileOffsets(bool b_mobile) {
+    for (const auto& car : list_Cars) {
+        car->offsetSpeedForMobile = b_mobile ? tuning().inventory.mobileMaxSpeedOffset : 0;
+        car->offsetRotationForMobile = b_mobile ? tuning().inventory.mobileWheelStearingOffsetReactivity : 0;
+    }
+}
+
+void Game_Manager::SpawnObstacle() {
+    for (const TrackPose& place : drawSpacedPlaces(track().data().obstacleHolders, extraObstacleChance, rng()))
+        addObstacle(track().node(), place, rng().below(obstacleKinds));
 }
 
 void Game_Manager::start() {
     countdown.startSignal.connect(*this, [this] { RaceStart(); });
-    lapcounter->playersFinished.connect(*this, [this] { run(WinProcessARcade()); });
+    if (!setup.online) lapcounter->playersFinished.connect(*this, [this] { RaceIsFinished(); });
     // A finger on the accelerator is lifted behind whatever pauses the race, where the button cannot notice.
     PauseManager::instance->changed.connect(*this, [this](bool paused) {
         if (paused) carController().Btn_AccelerationDeactivate();
@@ -71,10 +93,11 @@ void Game_Manager::StartGame() {
 }
 
 void Game_Manager::Persetujuan() {
-    if (setup.b_UseCountdown)
-        countdown.running = true;
-    else
-        RaceStart();
+    if (setup.online) return;
+    countdown.running = tuning().inventory.b_Countdown && !setup.b_TuningZone;
+    if (countdown.running) return;
+    raceDisplay().showCountdown("");
+    RaceStart();
 }
 
 void Game_Manager::RaceStart() {
@@ -119,8 +142,12 @@ void Game_Manager::ExitPitStop(bool isFixed) {
     for (const auto& car : list_Cars) car->zones.ExitPitStop(isFixed);
 }
 
-Routine Game_Manager::WinProcessARcade() {
+void Game_Manager::RaceIsFinished() {
     log::info("RaceIsFinished");
+    run(WinProcessARcade());
+}
+
+Routine Game_Manager::WinProcessARcade() {
     playSound("sound/finish");
     raceDisplay().showFinish();
     co_await raceSeconds(TimeBetweenCongratulationAndResultBoard);

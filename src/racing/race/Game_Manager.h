@@ -13,13 +13,16 @@ namespace rz::racing {
 class CarController;
 class Countdown;
 class LapCounter;
+class Track;
 
 struct RaceSetup {
     TrackInfo track;
     int stage = 0;                    ///< how far into the game the race is, from 0; rivals get quicker with it
     int humans = 1;                   ///< two share the screen
     bool splitScreenVertical = true;  ///< side by side, or else one above the other
-    bool b_UseCountdown = true;
+    bool b_TuningZone = false;        ///< the cars are off at once
+    /// Start, laps and the ownership of the cars wait for calls from outside, and the finish calls for no result.
+    bool online = false;
     std::optional<int> difficulty;       ///< in place of the stored one
     const CarInfo* secondCar = nullptr;  ///< in place of a drawn one
 
@@ -46,6 +49,9 @@ public:
     /// The agreement button: the countdown waits for it.
     void Persetujuan();
 
+    /// The start signal.
+    void RaceStart();
+
     /// "Left", "Right", "Acc", "Break" or "Respawn".
     void ControlbtnPress(std::string_view btnName);
     void ControlbtnRelease(std::string_view btnName);
@@ -56,6 +62,12 @@ public:
     /// The puzzle is over, for whichever player drove in.
     void ExitPitStop(bool isFixed);
 
+    /// Gives every car the inventory's offsets for a phone, or takes them away.
+    void useMobileOffsets(bool b_mobile);
+    /// Puts more obstacles on the road, on about every third holder.
+    void SpawnObstacle();
+
+    Track& track() const { return *track_; }
     bool resultShown() const { return resultShown_; }
 
 private:
@@ -63,12 +75,14 @@ private:
     void start() override;
     void onDestroy() override;
 
-    void RaceStart();
+    void InitGame();
+    void RaceIsFinished();
     void steerByTilt();
     bool playerIsRacing() const;
     Routine WinProcessARcade();
 
     Countdown& countdown;
+    Track* track_ = nullptr;
     Ref<LapCounter> lapcounter;
     RoutineHandle tilting_;
     bool resultShown_ = false;

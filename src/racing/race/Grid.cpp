@@ -4,11 +4,13 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "racing/car/CarController.h"
+#include "racing/championship/championshipM.h"
 #include "racing/driver/CarAI.h"
 #include "racing/show/CarEffects.h"
 #include "racing/show/CarLook.h"
 #include "racing/show/CarSounds.h"
 #include "racing/show/VKT_Skid.h"
+#include "racing/show/impact.h"
 #include "racing/store/SavedScripts.h"
 #include "racing/track/Track.h"
 
@@ -16,6 +18,8 @@ namespace rz::racing {
 namespace {
 
 constexpr float speedPerLevel = 0.05f, steeringPerLevel = 0.02f;
+
+bool leavesSkidMarks() { return !championshipM::instance || championshipM::instance->b_GlobalSkidMark; }
 
 CarInfo playersCar() {
     const int chosen = prefs().getInt("Player_0_CarLastSelection");
@@ -57,6 +61,8 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             node.localPosition = place.toWorld({0, Suspension::rideHeight(), 0});
             node.localRotation = place.rotation;
             auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
+            car.online = setup.online;
+            car.b_IsMine = !setup.online;
             if (car.isRival) {
                 car.MaxSpeed *= rivalPace(setup.stage);
                 car.carAI.skill = rivalSkill(car.playerNumber, difficulty);
@@ -64,7 +70,8 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             node.add<CarLook>(car, models[slot]);
             node.add<CarSounds>(car, models[slot]);
             node.add<CarEffects>(car);
-            if (!car.isRival) node.add<VKT_Skid>(car);
+            node.add<impact>(car);
+            if (!car.isRival && leavesSkidMarks()) node.add<VKT_Skid>(car);
             cars.emplace_back(car);
         });
     }

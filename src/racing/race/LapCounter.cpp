@@ -26,13 +26,16 @@ void showDriving(const CarController& car) {
 
 }  // namespace
 
-LapCounter::LapCounter(std::vector<Ref<CarController>> cars, int humans, const Track& track)
+LapCounter::LapCounter(std::vector<Ref<CarController>> cars, int humans, const Track& track, bool online)
     : lapNumber(tuning().lapNumber),
+      b_ActivateLapCounter(tuning().inventory.b_LapCounter),
       carPosition(cars.size()),
       carTime(cars.size()),
       raceFinished(cars.size()),
       cars_(std::move(cars)),
       humans_(humans),
+      online_(online),
+      initDone(!online),
       lineDistance_(track.circuit().distanceOf(track.data().startLine.pose.position)),
       lapsBegun_(cars_.size()) {
     node().layer = layer::zone;
@@ -56,7 +59,7 @@ void LapCounter::start() {
 }
 
 void LapCounter::update() {
-    if (racePaused()) return;
+    if (racePaused() || !initDone) return;
     for (int slot = 0; slot < humans_; ++slot) showDriving(*cars_[slot]);
     if (!startTimer) return;
 
@@ -91,7 +94,7 @@ void LapCounter::showPlaces() {
 void LapCounter::cross(int slot) {
     // Each lap counts once, however often a car is reversed over the line.
     const int lap = cars_[slot]->carPathFollow.iLapCounter;
-    if (lap <= lapsBegun_[slot] || raceFinished[slot]) return;
+    if (!initDone || !b_ActivateLapCounter || lap <= lapsBegun_[slot] || raceFinished[slot]) return;
     lapsBegun_[slot] = lap;
     if (lap > lapNumber)
         finish(slot);
@@ -114,7 +117,7 @@ void LapCounter::finish(int slot) {
     carTime[slot] = Timer;
     carPosition[slot] = int(std::ranges::count(raceFinished, true));
     if (slot >= humans_) return;
-    if (humans_ == 1) prefs().setInt("CurrentScore", int(std::nearbyint(Timer * 1000)));
+    if (humans_ == 1 && !online_) prefs().setInt("CurrentScore", int(std::nearbyint(Timer * 1000)));
     if (!humansFinished()) return;
     raceDisplay().showClock(clockText(Timer));
     playersFinished();

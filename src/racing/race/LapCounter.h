@@ -18,9 +18,10 @@ public:
     static inline Ref<LapCounter> instance;
 
     /// The first `humans` cars are driven by people.
-    LapCounter(std::vector<Ref<CarController>> cars, int humans, const Track& track);
+    LapCounter(std::vector<Ref<CarController>> cars, int humans, const Track& track, bool online);
 
     const int lapNumber;
+    bool b_ActivateLapCounter;  ///< without it the line means nothing, and the race has no end
     bool startTimer = false;
     float Timer = 0;  ///< the race clock, in seconds
 
@@ -30,6 +31,9 @@ public:
 
     /// Every human has finished.
     Signal<> playersFinished;
+
+    /// Online, nothing is counted before this.
+    void Online_InitLapCOunter() { initDone = true; }
 
     /// "07:250", and from a minute on "1:07:250".
     static std::string clockText(float seconds);
@@ -48,6 +52,7 @@ private:
 
     std::vector<Ref<CarController>> cars_;
     int humans_;
+    bool online_, initDone;
     float lineDistance_;
     std::vector<int> lapsBegun_;
     float RefreshPositionTimer = 0;

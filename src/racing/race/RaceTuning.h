@@ -33,14 +33,22 @@ struct CountdownStep {
     RZ_FIELDS(text, sound)
 };
 
+/// The switches that a race starts with.
+struct InventoryCar {
+    bool b_Countdown, b_LapCounter, b_mobile;
+    float mobileMaxSpeedOffset, mobileWheelStearingOffsetReactivity;
+    RZ_FIELDS(b_Countdown, b_LapCounter, b_mobile, mobileMaxSpeedOffset, mobileWheelStearingOffsetReactivity)
+};
+
 struct RaceTuning {
     int lapNumber;
     float loopGravity;
     std::vector<CountdownStep> countdown;
+    InventoryCar inventory;
     CarTuning car;
     DriverTuning driver;
     CameraTuning camera;
-    RZ_FIELDS(lapNumber, loopGravity, countdown, car, driver, camera)
+    RZ_FIELDS(lapNumber, loopGravity, countdown, inventory, car, driver, camera)
 };
 
 const RaceTuning& tuning();

@@ -3,10 +3,13 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "racing/car/CarController.h"
+#include "racing/car/CarRespawn.h"
 #include "racing/car/CarZones.h"
 #include "racing/car/cupgBody.h"
 #include "racing/race/PauseManager.h"
+#include "racing/race/RaceLayers.h"
 #include "racing/race/RaceTuning.h"
 
 namespace rz::racing {
@@ -16,8 +19,20 @@ constexpr float openingSeconds = 2.4f, openingSwing = 125, openingRise = 0.1f;
 constexpr float loopViewSeconds = 0.55f;
 constexpr float shakeSeconds = 0.35f, shakeReach = 0.03f;
 constexpr float zoomDamping = 4;
+constexpr float railClearance = 0.2f, railDamping = 14;
+/// A camera that a rail has pushed right over its car rises by this much, and looks at the road this far ahead.
+constexpr float overheadRise = 0.55f, overheadLead = 0.55f;
 
 float yawOf(const Node& node) { return glm::degrees(std::atan2(node.forward().x, node.forward().z)); }
+
+/// The shortest level move that brings `eye` clear of a rail between it and the car. Props all stand beyond the rails.
+Vec3 pushOffRail(Vec3 car, Vec3 eye) {
+    const Vec3 from{car.x, eye.y, car.z}, back = eye - from;
+    const auto hit = physics().raycast({from, back}, 2 * glm::length(back), Layers::of(layer::rail));
+    if (!hit) return Vec3(0);
+    const Vec3 inward = normalizedOrZero(hit->normal * Vec3(1, 0, 1)) * -glm::sign(glm::dot(hit->normal, back));
+    return inward * std::max(0.f, railClearance - glm::dot(eye - hit->point, inward));
+}
 
 }  // namespace
 
@@ -36,7 +51,7 @@ void Cam_Follow::start() {
 void Cam_Follow::lateUpdate() {
     if (racePaused()) return;
     const float seconds = raceDelta();
-    const View view = withLoopView(chase(seconds), seconds);
+    const View view = withLoopView(insideTheRails(chase(seconds), seconds), seconds);
     node().setPosition(view.eye + shake(seconds));
     node().lookAt(view.target);
 
@@ -59,6 +74,18 @@ Cam_Follow::View Cam_Follow::chase(float seconds) {
     Vec3 eye = target - turnAbout(axis::up, yaw_ + openingSwing * opening) * axis::forward * settings.distance;
     eye.y = height_ + settings.targetHeight + settings.height + openingRise * opening;
     return {eye, target};
+}
+
+Cam_Follow::View Cam_Follow::insideTheRails(View view, float seconds) {
+    const Vec3 car = car_.node().position();
+    // The opening swing looks in from beside the grid, and a loop has a view of its own.
+    const bool chasing = opening_ == 0 && !car_.gravityBody.loop() && !car_.respawn.lifted();
+    railPush_ = glm::mix(railPush_, chasing ? pushOffRail(car, view.eye) : Vec3(0), clamp01(railDamping * seconds));
+
+    const Vec3 eye = view.eye + railPush_;
+    const float overhead = clamp01(1 - std::hypot(eye.x - car.x, eye.z - car.z) / tuning().camera.distance);
+    const Vec3 roadAhead = car + turnAbout(axis::up, yaw_) * axis::forward * overheadLead;
+    return {eye + axis::up * overheadRise * overhead, glm::mix(view.target, roadAhead, overhead)};
 }
 
 Cam_Follow::View Cam_Follow::withLoopView(View view, float seconds) {

@@ -20,6 +20,7 @@ private:
     void lateUpdate() override;
 
     View chase(float seconds);
+    View insideTheRails(View view, float seconds);
     View withLoopView(View view, float seconds);
     Vec3 shake(float seconds);
 
@@ -28,6 +29,7 @@ private:
     float yaw_ = 0, height_ = 0;
     float opening_ = 1;  ///< how much is left of the swing round the car with which a race opens
     float loopShare_ = 0, shake_ = 0;
+    Vec3 railPush_{0};
 };
 
 }  // namespace rz::racing

@@ -16,7 +16,7 @@ constexpr float shieldWidth = 0.72f;
 constexpr Color shieldColor = rgb(0x8fe6ff), assistantColor = rgb(0xffe27a);
 constexpr float smokeSizePerHit = 0.022f;
 constexpr int mostSmokeHits = 4;
-constexpr float leastSparkSpeed = 0.8f, leastDustSpeed = 1.5f;
+constexpr float leastDustSpeed = 1.5f;
 
 }  // namespace
 
@@ -28,7 +28,6 @@ CarEffects::CarEffects(CarController& car)
       dust_(addEmitter(effects::dust(), rearWheels)),
       handling_(addEmitter(effects::stardust(), rearWheels)),
       RespawnCloud(addEmitter(effects::cloud(), {})),
-      sparks_(addEmitter(effects::sparks(), {})),
       pointEffect(addEmitter(effects::stars(), roof)),
       hit_(addEmitter(effects::bang(), bonnet)),
       powerUpEffect(node().addChild("Shield", {0, 0.07f, -0.28f}).add<Sprite>("racing/effects/shield", shieldWidth)) {
@@ -45,11 +44,6 @@ void CarEffects::start() {
     car_.zones.repaired.connect(*this, [this] { pointEffect.play(); });
     car_.zones.obstacleTouched.connect(*this, [this] { hit_.play(); });
     car_.respawn.liftChanged.connect(*this, [this](bool) { RespawnCloud.play(); });
-    car_.body.contactBegan.connect(*this, [this](const Contact& contact) {
-        if (contact.speed < leastSparkSpeed) return;
-        sparks_.node().setPosition(contact.point);
-        sparks_.play();
-    });
     PauseManager::instance->changed.connect(*this, [this](bool paused) {
         for (Particles* emitter : node().findAllBelow<Particles>()) emitter->paused = paused;
     });

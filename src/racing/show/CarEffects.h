@@ -7,7 +7,7 @@ namespace rz::racing {
 
 class CarController;
 
-/// What flies around a car: flames, smoke, dust, sparks, its shield and the cloud that carries it back.
+/// What flies around a car: flames, smoke, dust, its shield and the cloud that carries it back.
 class CarEffects : public Component {
 public:
     explicit CarEffects(CarController& car);
@@ -21,7 +21,7 @@ private:
 
     CarController& car_;
     Particles &nitroEffect, &smoke, &slowEffect, &dust_, &handling_, &RespawnCloud;
-    Particles &sparks_, &pointEffect, &hit_;
+    Particles &pointEffect, &hit_;
     Sprite& powerUpEffect;
 };
 

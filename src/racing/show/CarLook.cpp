@@ -28,8 +28,8 @@ void CarLook::update() {
     figure_.showShadow(car_.onGround());
     approach(wheelAngle_, fullWheelAngle * glm::sign(car_.steering.btn_Rotation), 100);
     figure_.steer(wheelAngle_);
-    figure_.roll(car_.forwardSpeed() * deltaTime());
-    lean();
+    figure_.roll(car_._localVelovity() * deltaTime());
+    if (!car_.onlineNoFakeRotation) lean();
     hangWheels();
 }
 

@@ -8,7 +8,7 @@ constexpr float returnSeconds = 5;
 
 }  // namespace
 
-void PointPickup::collect(Component& collector) {
+void PointPickup::ActivePoint(Component& collector) {
     hide();
     if (timesReturned_++ < mostReturns) collector.after(returnSeconds, [pickup = Ref(this)] { pickup->show(); });
 }

@@ -8,7 +8,7 @@ namespace rz::racing {
 class PointPickup : public Component {
 public:
     /// Hides it; `collector` keeps the time until it returns, since a hidden object cannot.
-    void collect(Component& collector);
+    void ActivePoint(Component& collector);
 
 private:
     int timesReturned_ = 0;

@@ -2,7 +2,9 @@
 
 #include "racing/driver/TriggersAI.h"
 #include "racing/race/RaceLayers.h"
+#include "racing/race/RaceTuning.h"
 #include "racing/track/Zone.h"
+#include "racing/track/cupgManager.h"
 
 namespace rz::racing {
 namespace {
@@ -29,7 +31,8 @@ Track::Track(std::shared_ptr<const TrackData> data) : data_(std::move(data)), ci
         addZone("Booster", Booster, booster.box).percent = booster.percent;
     for (const TrackBox& box : data_->slowZones) addZone("Slow", Slow, box);
     for (const LoopZone& loop : data_->loops) {
-        addZone("Loop", Loop, loop.entry).loop = &loop;
+        addZone("Loop", Loop, loop.entry).source =
+            &node().addChild("Gravity", loop.center).add<cupgManager>(loop, tuning().loopGravity);
         addZone("EndLoop", EndLoop, loop.exit);
     }
     for (const LaneTrigger& lane : data_->laneTriggers)

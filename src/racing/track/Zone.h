@@ -6,6 +6,8 @@
 
 namespace rz::racing {
 
+class cupgManager;
+
 /// A trigger that does something to the car that drives into it; `CarZones` says what.
 class Zone : public Collider {
 public:
@@ -14,8 +16,8 @@ public:
     Zone(Kind kind, Vec3 size);
 
     const Kind kind;
-    int percent = 0;                 ///< a booster's strength
-    const LoopZone* loop = nullptr;  ///< the loop that begins here
+    int percent = 0;                      ///< a booster's strength
+    const cupgManager* source = nullptr;  ///< of the loop that begins here
 };
 
 /// A new child that stands at `pose` before its components wake.

@@ -57,6 +57,11 @@ void updateAllCarInputsWhenExitInputMenu() {
     for (CarController* car : world().findAll<CarController>()) car->UpdateCarInputs();
 }
 
+void UpdateStoredKeyboardInputs(int player, Action action, Key key) {
+    setBinding(player, Device::Desktop, action, std::string(nameOf(key)));
+    playSound("sound/select");
+}
+
 void updateWatcher() {
     if (CheckForInputs::instance) CheckForInputs::instance->updateInputs();
 }
@@ -110,13 +115,18 @@ void SetupInputs::addRemapButton(Widget& grid, Player& player, Action action) {
 }
 
 void SetupInputs::onEnable() {
-    ensureBindings();
-    for (Player& player : players_) player.device = Device::Desktop;
-    redraw();
+    InitWhenButtonInputsIsPressed();
     KitPage::onEnable();
 }
 
-void SetupInputs::onDisable() {
+void SetupInputs::InitWhenButtonInputsIsPressed() {
+    ensureBindings();
+    for (Player& player : players_) player.device = Device::Desktop;
+    redraw();
+}
+
+void SetupInputs::StopAllRoutines() {
+    stopRoutines();
     if (captureShield_->touchable) setWaiting(false);
     for (Player& player : players_) player.Info->setText("");
 }
@@ -189,8 +199,7 @@ bool SetupInputs::New_Input_Keyboard(Player& player, Action action) {
     } else if (key != Key::None && isBound(Device::Desktop, nameOf(key))) {
         NewTextInfo(player, "Key is already used");
     } else if (key != Key::None) {
-        setBinding(player.number, Device::Desktop, action, std::string(nameOf(key)));
-        playSound("sound/select");
+        UpdateStoredKeyboardInputs(player.number, action, key);
     } else if (fingerLanded()) {
         NewTextInfo(player, "Mouse button is not allowed");
     } else if (pressedButton(0) || pressedButton(1)) {

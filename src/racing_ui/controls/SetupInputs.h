@@ -24,7 +24,7 @@ private:
     };
 
     void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { StopAllRoutines(); }
     void update() override;
 
     void addPlayer(Player& player);
@@ -32,6 +32,7 @@ private:
     void redraw();
     bool firstPressOfFrame();
 
+    void InitWhenButtonInputsIsPressed();
     void ControllerType(Player& player);
     void restoreDefaults();
     Routine ChangeInput(Player& player, Action action);
@@ -40,6 +41,7 @@ private:
     bool New_Input_Keyboard(Player& player, Action action);
     bool New_Input_Gamepad(Player& player, Action action);
     void UpdateStoredGamepadInputs(Player& player, Action action, const std::string& name, int pad);
+    void StopAllRoutines();
     void NewTextInfo(Player& player, std::string text);
 
     std::array<Player, boundPlayers> players_;

@@ -1,5 +1,6 @@
 #include "racing_ui/display/DriverPanel.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "racing_ui/display/RaceSigns.h"
 #include "widgets/Basics.h"
@@ -28,7 +29,7 @@ void DriverPanel::showPlace(const std::string& text) {
     if (text == place_->text()) return;
     medal_->tint = medalColor(text.front() - '0');
     place_->setText(text);
-    popIn(*place_);
+    medal_->run(tween({0.3f, Ease::Out, true}, [this](float t) { medal_->swell = std::lerp(1.25f, 1.f, t); }));
 }
 
 void DriverPanel::showLap(const std::string& text) {

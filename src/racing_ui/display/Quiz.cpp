@@ -60,11 +60,13 @@ void Quiz::PertanyaanFunc() {
     PauseManager::instance->open(Interruption::Quiz);
     show();
     run(dropIn());
-    after(secondsBeforeHold, [this] {
-        PauseManager::instance->hold(Interruption::Quiz);
-        dimming_->touchable = true;
-        run(tween({0.25f}, [this](float t) { dimming_->opacity = t; }));
-    });
+    after(secondsBeforeHold, [this] { PauseInvoke(); });
+}
+
+void Quiz::PauseInvoke() {
+    PauseManager::instance->hold(Interruption::Quiz);
+    dimming_->touchable = true;
+    run(tween({0.25f}, [this](float t) { dimming_->opacity = t; }));
 }
 
 Routine Quiz::dropIn() {

@@ -25,6 +25,7 @@ public:
 private:
     Button& addAnswer(int jawaban);
     Routine dropIn();
+    void PauseInvoke();
     void JawabanFunc(int jawaban);
     Routine jawabannyaadalah(int jawab);
 

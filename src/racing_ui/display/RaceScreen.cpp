@@ -1,6 +1,7 @@
 #include "racing_ui/display/RaceScreen.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/LapCounter.h"
 #include "racing/race/PauseManager.h"
@@ -13,6 +14,7 @@
 #include "racing_ui/display/RaceHud.h"
 #include "racing_ui/display/TrackIntro.h"
 #include "racing_ui/display/TrackPages.h"
+#include "racing_ui/kit/Canvas_TestMode.h"
 #include "racing_ui/kit/GameMode.h"
 #include "racing_ui/kit/KitRace.h"
 #include "racing_ui/kit/LoadAScene.h"
@@ -25,6 +27,7 @@ namespace rz::racing {
 RaceScreen::RaceScreen(const RaceSetup& setup) : trackNumber(int(findTrack(setup.track.key) - allTracks().data())) {
     canvas_MainMenu = add<Menu_Manager>("Canvas_MainMenu", fill());
     inGameUI = canvas_MainMenu->addPage<RaceHud>(track_page::race, "inGameUI", setup, [this] { DisplayUIPauseMenu(); });
+    if (settings().isOn("kit.test_mode")) inGameUI->add<Canvas_TestMode>("Canvas_TestMode", fill());
     addPausePages();
     if (cameFromKit()) {
         kitLoading_ = canvas_MainMenu->addPage<LoadAScene>(track_page::loading, "Loading", *canvas_MainMenu);

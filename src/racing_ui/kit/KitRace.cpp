@@ -18,6 +18,8 @@ RaceSetup withKitChoices(RaceSetup race) {
     if (!cameFromKit()) return race;
     if (howManyPlayers() == 2) race.secondCar = findCar(prefs().getText("Player_1_Car"));
     if (settings().isOn("kit.split_screen")) race.humans = howManyPlayers();
+    race.online = gameModeIs(mode::online);
+    race.splitScreenVertical = !settings().isOn("kit.stacked_views");
     const championshipM& manager = *championshipM::instance;
     if (gameModeIs(mode::championship) && !manager.hasEnded())
         race.difficulty = manager.running().AI_Difficulty.at(manager.currentTrackInTheList);

@@ -20,7 +20,9 @@ LoadAScene::LoadAScene(Menu_Manager& pages) : pages_(pages) {
 
 void LoadAScene::open() {
     pages_.GoToOtherPage(*this);
-    if (ManageAudio::instance) ManageAudio::instance->audioFadeOut();
+    if (!ManageAudio::instance) return;
+    ManageAudio::instance->audioFadeOut();
+    ManageAudio::instance->PlayASoundFromAudioSource(ManageAudio::departureSource);
 }
 
 void LoadAScene::begin(std::string scene) {

@@ -20,6 +20,9 @@ bool anyKeyPressed() {
            (input().pointer().pressed && !ui().holdsPointer());
 }
 
+void VKT_RestartChampionship() { championshipM::instance->VKT_Init_Championship(); }
+void VKT_LoadNextChampionshipTrack() { championshipM::instance->VKT_LoadASceneWhenPlayIsPressed_MainMenu(); }
+
 }  // namespace
 
 MenuTransition::MenuTransition(LoadAScene& loading, std::function<void()> back) : loading_(loading) {
@@ -43,7 +46,7 @@ void MenuTransition::onEnable() {
     KitPage::onEnable();
     const championshipM& manager = *championshipM::instance;
     title_->setText(manager.running().championshipName);
-    track_->showTrack(manager.hasEnded() ? 0 : manager.currentTrackInTheList);
+    track_->VKT_UpdateNextTrackSprite();
     popIn(*track_);
     run(waitForAnyKey());
 }
@@ -51,11 +54,10 @@ void MenuTransition::onEnable() {
 Routine MenuTransition::waitForAnyKey() {
     co_await seconds(deafSeconds);
     co_await until(anyKeyPressed);
-    championshipM& manager = *championshipM::instance;
-    if (manager.hasEnded())
-        manager.VKT_Init_Championship();
+    if (championshipM::instance->hasEnded())
+        VKT_RestartChampionship();
     else
-        manager.VKT_LoadASceneWhenPlayIsPressed_MainMenu();
+        VKT_LoadNextChampionshipTrack();
     loading_.open();
 }
 

@@ -25,6 +25,11 @@ UpdateSpriteScale::UpdateSpriteScale() {
     trackName = addLabel(*this, band(Anchor::Bottom, 18, 60, 24), "", outlinedText(44).onOneLine());
 }
 
+void UpdateSpriteScale::VKT_UpdateNextTrackSprite() {
+    if (championshipM::instance->hasEnded()) return VKT_UpdateTrackSprite();
+    showTrack(championshipM::instance->currentTrackInTheList);
+}
+
 void UpdateSpriteScale::showTrack(int index) {
     const std::vector<std::string>& scenes = championshipM::instance->running().scenesName;
     const TrackInfo& track = trackOfScene(scenes.at(index));

@@ -17,9 +17,14 @@ class UpdateSpriteScale : public Widget {
 public:
     UpdateSpriteScale();
 
-    void showTrack(int index);
+    /// Its first track.
+    void VKT_UpdateTrackSprite() { showTrack(0); }
+    /// Its current track, which after the last is the first again.
+    void VKT_UpdateNextTrackSprite();
 
 private:
+    void showTrack(int index);
+
     Ref<PictureBox> trackSprite;
     Ref<Label> trackName, trackPositionInList;
 };

@@ -71,11 +71,15 @@ Routine DragAndDrop_::GameStart() {
     co_await seconds(1);
     infoTextPitStop->hide();
     co_await seconds(0.2f);
-    count_ = run(gameClock());
+    GameDragging();
+}
+
+void DragAndDrop_::GameDragging() {
+    count_ = run(Timer());
     setCanMovePiece(true);
 }
 
-Routine DragAndDrop_::gameClock() {
+Routine DragAndDrop_::Timer() {
     timerUIPitStop->parent()->show();
     for (int left = secondsToLay; left > 0; --left) {
         timerUIPitStop->setText("{:02}:{:02}", left / 60, left % 60);
@@ -108,11 +112,15 @@ void DragAndDrop_::Hint() {
 
 void DragAndDrop_::StartConnected() {
     setCanMovePiece(false);
+    TimeCompare();
+    for (const auto& board : boards) run(runFlow(board));
+}
+
+void DragAndDrop_::TimeCompare() {
     timerUIPitStop->parent()->hide();
     count_.stop();
     const auto longerFlow = float(std::max(boards[0]->flow().size(), boards[1]->flow().size()));
     count_ = after(longerFlow + secondsAroundCheck, [this] { CancelPitStop(); });
-    for (const auto& board : boards) run(runFlow(board));
 }
 
 Routine DragAndDrop_::runFlow(Ref<CableBoard> board) {

@@ -24,11 +24,13 @@ private:
 
     void addButtons();
     Routine GameStart();
-    Routine gameClock();
+    Routine Timer();
+    void GameDragging();
     void setCanMovePiece(bool can);
     void refreshButtons();
     void Hint();
     void StartConnected();
+    void TimeCompare();
     Routine runFlow(Ref<CableBoard> board);
     void Success();
     void CancelPitStop();

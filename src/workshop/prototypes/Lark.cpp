@@ -3,23 +3,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "workshop/Bench.h"
 
 namespace rz::workshop {
-namespace {
-
-float held(Key arrow, Key letter) { return input().key(arrow).held || input().key(letter).held ? 1 : 0; }
-
-Vec2 walkingAxes() {
-    const Vec2 keys{held(Key::RightArrow, Key::D) - held(Key::LeftArrow, Key::A),
-                    held(Key::UpArrow, Key::W) - held(Key::DownArrow, Key::S)};
-    const Vec2 stick{input().pad(0)[PadAxis::LeftX], -input().pad(0)[PadAxis::LeftY]};
-    return glm::clamp(keys + stick, -1.f, 1.f);
-}
-
-}  // namespace
 
 Vec3 LarkCharacterMo::direction() const {
-    const Vec2 axes = walkingAxes();
+    const Vec2 axes = directionAxes();
     return turnAbout(axis::up, toEuler(camera->rotation()).y) * Vec3(axes.x, 0, axes.y);
 }
 

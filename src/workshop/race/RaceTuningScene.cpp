@@ -1,29 +1,22 @@
 #include "workshop/race/RaceTuningScene.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/scene/World.h"
-#include "racing/car/CarController.h"
 #include "racing/race/Game_Manager.h"
-#include "racing/race/RaceContent.h"
 #include "racing/race/RaceDisplay.h"
 #include "racing/store/SavedScripts.h"
-#include "racing/track/Explode.h"
-#include "racing/track/SpawnObstacle.h"
-#include "racing/track/Track.h"
-#include "racing/track/TrackLook.h"
+#include "racing_ui/kit/Canvas_TestMode.h"
 #include "widgets/Basics.h"
-#include "widgets/Button.h"
 
 namespace rz::workshop {
 namespace {
 
 using namespace racing;
 
-/// The only display: the player's speed. The Space key bursts every obstacle.
-class KMH : public Component, public RaceDisplay {
-public:
-    explicit KMH(Label& label) : txtP1(label) {}
+constexpr int firstTrackWithALoop = 3;
 
+/// Shows nothing, and waves the player through the start and the pit stop.
+class NoDisplay : public Component, public RaceDisplay {
+public:
     void showTrackIntro() override {
         Game_Manager::instance->StartGame();
         Game_Manager::instance->Persetujuan();
@@ -31,50 +24,19 @@ public:
     void showPitStop(bool shown) override {
         if (shown) Game_Manager::instance->ExitPitStop(true);
     }
-
-private:
-    void update() override {
-        txtP1.setText(fmt::format("KMH: {}", Game_Manager::instance->carController().VKT_KMH()));
-        if (!input().key(Key::Space).pressed) return;
-        for (Explode* obstacle : world().findAll<Explode>()) obstacle->Exploding();
-    }
-
-    Label& txtP1;
 };
-
-Track& track() { return *world().find<Track>(); }
-
-void SpawnObstacle() {
-    for (const TrackPose& place : drawSpacedPlaces(track().data().obstacleHolders, 0.5f, rng()))
-        addObstacle(track().node(), place, rng().below(obstacleKinds));
-}
-
-void SpawningObstacleTest() {
-    for (const LaneHolder& lanes : track().data().obstacleHolders)
-        for (const TrackPose& place : lanes) addObstacle(track().node(), place, 2);
-}
-
-void SpawningPointTest() {
-    for (const LaneHolder& lanes : track().data().pickupHolders)
-        for (const TrackPose& place : lanes) addPickup(track().node(), place, 1);
-}
 
 }  // namespace
 
-void buildRaceTuningScene(Node& scene) {
+void buildRaceTuningScene(Node& scene, bool online) {
     scene.make<SavedScripts>("SavedScripts");
-    scene.make<Game_Manager>("Game_Manager", RaceSetup{.track = allTracks().front(), .b_UseCountdown = false});
+    scene.make<Game_Manager>(
+        "Game_Manager", RaceSetup{.track = allTracks()[firstTrackWithALoop], .b_TuningZone = true, .online = online});
+    scene.make<NoDisplay>("Display");
 
     Canvas& screen = addScreen(scene, racingTheme);
     addBackButton(screen, [] { scenes().load(scenes().nameOf(0)); }).focusable = false;
-    scene.make<KMH>("KMH", addPill(screen, at(Anchor::Top, {0, -20}, {260, 56}), "prop/racing-car", ""));
-    Grid& tools = addGrid(screen, at(Anchor::TopRight, {-20, -20}, {}), 1, {300, 76}, {0, 12});
-    const auto addTool = [&](ButtonLook look, void (*action)()) {
-        addButton(tools, {}, std::move(look), action).focusable = false;
-    };
-    addTool({"Rintangan acak", "prop/game-die"}, SpawnObstacle);
-    addTool({"Semua rintangan", "prop/construction"}, SpawningObstacleTest);
-    addTool({"Semua poin", "prop/star"}, SpawningPointTest);
+    screen.add<Canvas_TestMode>("Canvas_TestMode", fill());
 }
 
 }  // namespace rz::workshop

@@ -108,32 +108,38 @@ void LeaderboardSystem::onEnable() {
     std::string name = prefs().getText(lastNameKey);
     std::erase_if(name, [](char letter) { return arrChara.find(letter) == arrChara.npos; });
     txt_PlayerName->setText(name.empty() ? noName : name.substr(0, MaxLetter));
-    txt_Leaderboard_Score->setText(boardTime(PlayerScore()));
+    InitPlayerScore();
     KitPage::onEnable();
 }
 
+void LeaderboardSystem::InitPlayerScore() { txt_Leaderboard_Score->setText(boardTime(PlayerScore())); }
+
 void LeaderboardSystem::turnWheel(int step) {
     cmpt = (cmpt + step + int(arrChara.size())) % int(arrChara.size());
+    Display_Letter();
+}
+
+void LeaderboardSystem::Display_Letter() {
     for (int place = 0; const Ref<Label>& label : txt_Center) label->setText(std::string(1, letterAt(place++)));
 }
 
 char LeaderboardSystem::letterAt(int place) const { return arrChara[(cmpt + place) % arrChara.size()]; }
 
 void LeaderboardSystem::AddLetter() {
-    const std::string name = txt_PlayerName->text() == noName ? "" : txt_PlayerName->text();
+    const std::string name = PlayerName() == noName ? "" : PlayerName();
     if (name.size() < MaxLetter) txt_PlayerName->setText(name + letterAt(OffsetLetter));
 }
 
 void LeaderboardSystem::SupprLetter() {
-    const std::string& name = txt_PlayerName->text();
+    const std::string& name = PlayerName();
     txt_PlayerName->setText(name.size() > 1 ? name.substr(0, name.size() - 1) : noName);
 }
 
 void LeaderboardSystem::Validate() const {
     std::vector<PlayerScoreCompare> runs = loadTimeBoard(scenes().activeName());
-    runs.push_back({txt_PlayerName->text(), PlayerScore()});
+    runs.push_back({PlayerName(), PlayerScore()});
     saveTimeBoard(scenes().activeName(), runs);
-    prefs().setText(lastNameKey, txt_PlayerName->text());
+    prefs().setText(lastNameKey, PlayerName());
 }
 
 }  // namespace rz::racing

@@ -25,6 +25,9 @@ private:
 
     void addWheel(Widget& panel);
     void turnWheel(int step);
+    void Display_Letter();
+    void InitPlayerScore();
+    const std::string& PlayerName() const { return txt_PlayerName->text(); }
     char letterAt(int place) const;
     void AddLetter();
     void SupprLetter();

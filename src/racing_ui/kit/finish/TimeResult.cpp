@@ -110,16 +110,16 @@ void TimeResult::VKT_NextTrackOrRestartChampionship() {
     for (std::size_t place = 0; place < standings.size(); ++place)
         rows_[place]->set(standings[place].car, fmt::format("{} poin", standings[place].points), 0.1f * float(place));
     ++manager.currentTrackInTheList;
-    offerWayOn();
+    VKT_NextTrackOrRestartChampionship_Part2();
     if (manager.hasEnded()) checkUnlock(standings.front().car);
 }
 
-void TimeResult::offerWayOn() {
+void TimeResult::VKT_NextTrackOrRestartChampionship_Part2() {
     const bool ended = championshipM::instance->hasEnded();
     txt_ScreenTitle->setText(ended ? "Final Result" : "Global Result");
     stamp_->layout = centered({384, 166}, {250, 250});
     stamp_->AP_LogoAnimation(ended ? "racing/kit/stamp-final" : "racing/kit/stamp-standings");
-    updateSpriteScale->showTrack(ended ? 0 : championshipM::instance->currentTrackInTheList);
+    updateSpriteScale->VKT_UpdateNextTrackSprite();
     popIn(*updateSpriteScale);
 
     Button& wayOn = ended ? *btn_RestartChampionship : *btn_NextTrack;

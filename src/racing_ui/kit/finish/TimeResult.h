@@ -23,7 +23,7 @@ private:
     void addMedal();
     void fillNextRow(int car);
     void VKT_NextTrackOrRestartChampionship();
-    void offerWayOn();
+    void VKT_NextTrackOrRestartChampionship_Part2();
     void checkUnlock(int leadingCar);
 
     std::vector<Ref<ResultRow>> rows_;

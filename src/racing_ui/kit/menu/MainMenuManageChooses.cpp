@@ -17,6 +17,8 @@ Button& addChoiceCard(Grid& row, const ButtonLook& look, std::string motto, std:
     return card;
 }
 
+void F_QuitGame() { application().quit(); }
+
 }  // namespace
 
 KitHome::KitHome(KitMenu& menu) {
@@ -38,14 +40,15 @@ KitHome::KitHome(KitMenu& menu) {
     firstFocus = addChoiceCard(row, {"1 Pemain", "garage/kilat/portrait", palette::orange}, "Lawan tiga pembalap",
                                Choose_Solo_Or_Multi(1));
     addChoiceCard(row, {"2 Pemain", "racing/kit/duo", palette::green}, "Pilih mobil berdua", Choose_Solo_Or_Multi(2));
+    const auto VKT_PressButtonOnlineMultiplayer = [&menu] { menu.loading().VKT_LoadAScene("VKT_Lobby"); };
     addChoiceCard(row, {"Online", "racing/kit/online", palette::purple}, "Arena dunia",
-                  [&menu] { menu.loading().VKT_LoadAScene("VKT_Lobby"); });
+                  VKT_PressButtonOnlineMultiplayer);
 
     Grid& tools = addGrid(*this, centered({0, -290}, {}), Grid::oneRow, {290, 84}, {30, 0});
     const Layout tool = centered({}, tools.cell);
     addButton(tools, tool, {"Pengaturan", "prop/gear", palette::blue}, menu.wayTo(menu_page::settings));
     addButton(tools, tool, {"Kontrol", "prop/video-game", palette::blue}, menu.wayTo(menu_page::inputs));
-    addButton(tools, tool, {"Keluar", "prop/waving-hand", palette::red}, [] { application().quit(); });
+    addButton(tools, tool, {"Keluar", "prop/waving-hand", palette::red}, F_QuitGame);
 }
 
 MainMenuManageChooses::MainMenuManageChooses(KitMenu& menu) {

@@ -14,6 +14,8 @@ Widget& addRow(Widget& list, PictureRef icon, std::string caption) {
     return row;
 }
 
+void ChooseQualitySettings(std::optional<bool> smoothing) { graphics().smoothing = smoothing; }
+
 }  // namespace
 
 int stepResolution(std::span<const IVec2> resolutions, int current, int step) {
@@ -53,7 +55,7 @@ void QualitySelector::addQuality(Widget& row) {
     for (const auto& level : levels) {
         Toggle& choice = addChoice(choices, centered({}, choices.cell), level.look);
         choice.setOn(graphics().smoothing == level.smoothing);
-        choice.onChange = [smoothing = level.smoothing](bool) { graphics().smoothing = smoothing; };
+        choice.onChange = [smoothing = level.smoothing](bool) { ChooseQualitySettings(smoothing); };
         toggles.emplace_back(choice);
     }
     Toggle::group(toggles);
@@ -66,7 +68,7 @@ void QualitySelector::addResolution(Widget& row) {
     addIconButton(row, "NextResolution", at(Anchor::Left, {608, 0}, {76, 82}), "ui/icon/next", palette::blue,
                   [this] { ChooseResolution(1); });
     addButton(row, at(Anchor::Right, {-24, 0}, {246, 80}), {"Terapkan", "ui/icon/check"},
-              [this] { application().window.goFullscreen(resolutions_[currentResolution]); });
+              [this] { ValidateResolution(); });
 }
 
 void QualitySelector::onEnable() {
@@ -81,6 +83,8 @@ void QualitySelector::ChooseResolution(int step) {
     currentResolution = stepResolution(resolutions_, currentResolution, step);
     showResolution();
 }
+
+void QualitySelector::ValidateResolution() const { application().window.goFullscreen(resolutions_[currentResolution]); }
 
 void QualitySelector::showResolution() {
     txt_Resolution->setText("{}x{}", resolutions_[currentResolution].x, resolutions_[currentResolution].y);

@@ -22,6 +22,7 @@ private:
     void addQuality(Widget& row);
     void addResolution(Widget& row);
     void ChooseResolution(int step);
+    void ValidateResolution() const;
     void showResolution();
 
     std::vector<IVec2> resolutions_;

@@ -1,11 +1,11 @@
 #include "racing_ui/kit/menu/UIButtons.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
 #include "racing/championship/championshipM.h"
 #include "racing_ui/Era.h"
 #include "racing_ui/Scenery.h"
 #include "racing_ui/kit/GameMode.h"
+#include "racing_ui/kit/ManageAudio.h"
 #include "racing_ui/kit/UpdateSpriteScale.h"
 #include "racing_ui/kit/menu/KitMenu.h"
 #include "racing_ui/kit/menu/TimeBoardPanel.h"
@@ -58,9 +58,9 @@ void UIButtons::addCarousel() {
     Plate& sign = addPlate(carousel, at(Anchor::Bottom, {0, -76}, {460, 64}), pillPlate());
     TextTableName = addLabel(sign, fill({20, 4}), "", TextStyle{38}.onOneLine());
     addIconButton(carousel, "LastScene", at(Anchor::Left, {30, 0}, {92, 98}), "ui/icon/back", palette::orange,
-                  [this] { browse(-1); });
+                  [this] { LastScene(); });
     addIconButton(carousel, "NextScene", at(Anchor::Right, {-30, 0}, {92, 98}), "ui/icon/next", palette::orange,
-                  [this] { browse(1); });
+                  [this] { NextScene(); });
 }
 
 void UIButtons::addDifficultyPanel() {
@@ -96,13 +96,19 @@ void UIButtons::showTrack() {
     TextTableName->setText(track.name);
     ButtonLock->show(!isTrackUnlocked(obj_MainMenu.scene()));
     firstFocus->grey = ButtonLock->shown();
-    leaderboard->UpdateLeaderboard(obj_MainMenu.scene());
+    UIButtonUpdateLeaderboardSystem();
 }
+
+void UIButtons::UIButtonUpdateLeaderboardSystem() { leaderboard->UpdateLeaderboard(obj_MainMenu.scene()); }
 
 void UIButtons::LoadASceneWhenPlayIsPressed_MainMenu() {
     if (isTrackUnlocked(obj_MainMenu.scene())) return menuManager.loading().VKT_LoadAScene(obj_MainMenu.scene());
+    Unlock_A_Lock();
+}
+
+void UIButtons::Unlock_A_Lock() {
     log::info("Script your code to unlock this Scene");
-    playSound("sound/locked");
+    ManageAudio::instance->PlayASound(ManageAudio::lockedSound);
     popIn(*ButtonLock);
 }
 

@@ -21,8 +21,12 @@ private:
     void addCarousel();
     void addDifficultyPanel();
     void browse(int step);
+    void LastScene() { browse(-1); }
+    void NextScene() { browse(1); }
     void showTrack();
+    void UIButtonUpdateLeaderboardSystem();
     void LoadASceneWhenPlayIsPressed_MainMenu();
+    void Unlock_A_Lock();
     void ShowRewardedAd();
     void F_Reward();
     void chooseDifficulty();

@@ -1,7 +1,6 @@
 #include "racing_ui/kit/menu/v2_Championship.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Interface.h"
 #include "racing/championship/championshipM.h"
 #include "racing_ui/kit/menu/KitMenu.h"
@@ -15,14 +14,14 @@ const std::vector<_Championship>& championships() { return championshipM::instan
 
 }  // namespace
 
-v2_Championship::v2_Championship(KitMenu& menu) {
+v2_Championship::v2_Championship(KitMenu& menu) : arrows_(node().add<VKT_ButtonTasks>()) {
     addHeader("Kejuaraan", menu.wayTo(menu_page::cars));
     Grid& row = addGrid(*this, centered({0, -56}, {}), Grid::oneRow, {330, 410}, {30, 0});
     for (int slot = 0; slot < slotCount; ++slot) slots_[slot] = addSlot(row, slot);
     lastChampionship = addIconButton(*this, "LastChamp", centered({-584, -56}, {84, 90}), "ui/icon/back",
-                                     palette::orange, [this] { moveWindow(currentstartValue - 1); });
+                                     palette::orange, [this] { LastChamp(); });
     nextChampionship = addIconButton(*this, "NextChamp", centered({584, -56}, {84, 90}), "ui/icon/next",
-                                     palette::orange, [this] { moveWindow(currentstartValue + 1); });
+                                     palette::orange, [this] { NextChamp(); });
 
     Grp_YesNo_Start = addNotice(*this, "Grp_YesNo_Start", "Kejuaraan", {},
                                 "Kumpulkan poin terbanyak di semua lintasan untuk merebut piala. Siap?");
@@ -36,10 +35,10 @@ v2_Championship::Slot v2_Championship::addSlot(Widget& row, int slot) {
     Button& card = addCardButton(row, centered({}, {330, 410}), {}, [this, slot] { SelectANewChampionship(slot); });
     card.node().name = fmt::format("Championship{}", slot);
     card.sound.clear();
-    return {
-        card, addLabel(card, band(Anchor::Bottom, 28, 42, 30), "", outlinedText(28)),
-        addPicture(card, centered({0, 40}, {130, 130}), "prop/locked"),
-        sway(addPicture(card, at(Anchor::Top, {10, 74}, {68, 68}), "racing/kit/pointer"), {.bob = 6, .period = 0.9f})};
+    arrows_.add(card, sway(addPicture(card, at(Anchor::Top, {10, 74}, {68, 68}), "racing/kit/pointer"),
+                           {.bob = 6, .period = 0.9f}));
+    return {card, addLabel(card, band(Anchor::Bottom, 28, 42, 30), "", outlinedText(28)),
+            addPicture(card, centered({0, 40}, {130, 130}), "prop/locked")};
 }
 
 void v2_Championship::onEnable() {
@@ -47,14 +46,6 @@ void v2_Championship::onEnable() {
     moveWindow(std::max(0, selected - (slotCount - 1)));
     firstFocus = slots_[selected - currentstartValue].card;
     KitPage::onEnable();
-}
-
-/// The mark follows the focus, and the mouse whenever that is in use.
-void v2_Championship::update() {
-    const Widget* hovered = ui().focus.ringShown() ? nullptr : ui().widgetAt(input().pointer().position);
-    const bool hoversSlot = std::ranges::any_of(slots_, [&](const Slot& slot) { return slot.card.get() == hovered; });
-    for (const Slot& slot : slots_)
-        slot.objSelector->show(slot.card.get() == (hoversSlot ? hovered : ui().focus.selected()));
 }
 
 void v2_Championship::moveWindow(int first) {

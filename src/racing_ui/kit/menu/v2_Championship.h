@@ -3,6 +3,7 @@
 #include <array>
 
 #include "racing_ui/kit/KitPage.h"
+#include "racing_ui/kit/menu/VKT_ButtonTasks.h"
 #include "widgets/Popup.h"
 
 namespace rz::racing {
@@ -20,16 +21,18 @@ private:
     struct Slot {
         Ref<Button> card;
         Ref<Label> trackCount;
-        Ref<Widget> padlock, objSelector;
+        Ref<Widget> padlock;
     };
 
     void onEnable() override;
-    void update() override;
 
     Slot addSlot(Widget& row, int slot);
     void moveWindow(int first);
+    void LastChamp() { moveWindow(currentstartValue - 1); }
+    void NextChamp() { moveWindow(currentstartValue + 1); }
     void SelectANewChampionship(int slot);
 
+    VKT_ButtonTasks& arrows_;
     std::array<Slot, slotCount> slots_;
     Ref<Button> lastChampionship, nextChampionship, btn_Validate;
     Ref<Notice> Grp_YesNo_Start;
