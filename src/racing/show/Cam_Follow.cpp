@@ -21,7 +21,7 @@ constexpr float shakeSeconds = 0.35f, shakeReach = 0.03f;
 constexpr float zoomDamping = 4;
 constexpr float railClearance = 0.2f, railDamping = 14;
 /// A camera that a rail has pushed right over its car rises by this much, and looks at the road this far ahead.
-constexpr float overheadRise = 0.55f, overheadLead = 0.55f;
+constexpr float overheadRise = 1.1f, overheadLead = 0.4f;
 
 float yawOf(const Node& node) { return glm::degrees(std::atan2(node.forward().x, node.forward().z)); }
 
