@@ -10,8 +10,8 @@ namespace rz {
 /// No play reaches it, and an int still holds the sum of twenty such.
 inline constexpr int highestSavedNumber = 100'000'000;
 
-/// Brings every int and float of a save record between 0 and `highestSavedNumber`, so that the game can count on from
-/// a copy that came from elsewhere without overflowing.
+/// Brings every int and float in `value` between 0 and `highestSavedNumber`, so that the game can count on from
+/// numbers that came from elsewhere without overflowing.
 template <class T>
 void boundNumbers(T& value) {
     if constexpr (std::same_as<T, int> || std::same_as<T, float>) {

@@ -118,6 +118,14 @@ TEST_P(HostileBackend, LeavesTheGamePlayableAndTheSavesWhole) {
     EXPECT_GE(loadRacingFile().value().totalLaps, lapsBefore);
 }
 
+TEST_P(HostileBackend, LetsANewFamilyTryAgain) {
+    play("include steps/fill_forms.play");
+    turnHostile();
+    settings().set("content.host", host.url());
+    attempt("tap Daftar\ntap Lewati\nuntil HAI 3\ninclude steps/download_worlds.play");
+    attempt("scene Register\nwait 1");
+}
+
 using BrokenDownload = HostileBackend;
 
 TEST_P(BrokenDownload, NeverCostsANewPhoneTheFamilysOnlyCopy) {

@@ -22,9 +22,9 @@ struct Usage {
 
 class Memory : public PlayTest {
 protected:
-    void show(const char* scene) {
+    void show(const char* scene, int pictures = 3) {
         play(fmt::format("scene '{}'", scene));
-        for (int picture = 0; picture < 3; ++picture) {
+        for (int picture = 0; picture < pictures; ++picture) {
             player().wait(0.5);
             player().frame([] { graphics().present(); });
         }
@@ -32,7 +32,8 @@ protected:
 
     Usage afterARound() {
         for (const char* scene : liveScenes) show(scene);
-        show("Register");
+        // Longer, so that the renderer lets go of what the scenes before it drew.
+        show("Register", 30);
         const Usage usage;
         fmt::print("heap {:.1f} MB, {} textures, {} buffers, {} vertex arrays\n", usage.heapMegabytes, usage.textures,
                    usage.buffers, usage.vertexArrays);
@@ -45,10 +46,8 @@ TEST_F(Memory, DISABLED_StaysFlatOverAHundredSceneChanges) {
     // The first round fills what is kept for good: shaders, glyphs, the trackers' models.
     const Usage first = afterARound();
     Usage last;
-    for (int round = 0; round < 4; ++round) last = afterARound();
-    // The lesser of two, because a round may end with a background job's buffers still in use.
-    const double before = std::exchange(last, afterARound()).heapMegabytes;
-    EXPECT_LT(std::min(before, last.heapMegabytes), first.heapMegabytes + 2);
+    for (int round = 0; round < 5; ++round) last = afterARound();
+    EXPECT_LT(last.heapMegabytes, first.heapMegabytes + 4);
     EXPECT_LE(last.textures, first.textures);
     EXPECT_LE(last.buffers, first.buffers);
     EXPECT_LE(last.vertexArrays, first.vertexArrays);

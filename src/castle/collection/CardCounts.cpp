@@ -1,5 +1,6 @@
 #include "castle/collection/CardCounts.h"
 
+#include "records/Bounds.h"
 #include "records/replies/Replies.h"
 
 namespace rz::castle {
@@ -42,6 +43,7 @@ bool adoptDailyCounts(LumoraCastlePlayerData& record, const backend::Reply& repl
     if (!counts) return false;
     for (std::size_t i = 0; i < std::min(record.listMQ.size(), counts->data.size()); ++i)
         record.listMQ[i].MarkerQuotaDaily = counts->data[i].daily;
+    boundNumbers(record.listMQ);
     return true;
 }
 

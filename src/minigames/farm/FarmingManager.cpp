@@ -9,6 +9,7 @@
 #include "minigames/frame/Feedback.h"
 #include "minigames/frame/MinigameArea.h"
 #include "minigames/frame/TutorialBook.h"
+#include "records/Bounds.h"
 #include "records/replies/Replies.h"
 #include "shell/audio/SceneMusic.h"
 #include "shell/audio/_AudioManager.h"
@@ -137,6 +138,7 @@ Routine FarmingManager::Request_RefreshScore() {
     log::debug("Loaded success {}, Loaded message {}, Loaded all {}, Loaded area {}", loadedData->success,
                loadedData->message, loadedData->data.all_score, loadedData->data.area_score);
     ScorePoin = loadedData->data.area_score;
+    boundNumbers(ScorePoin);
     ScoreTxt->setText("{}", ScorePoin);
     log::info("Refresh Score Success");
 }
