@@ -53,6 +53,8 @@ std::vector<CarInfo> drawModels(const RaceSetup& setup) {
 std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& setup) {
     const std::vector<CarInfo> models = drawModels(setup);
     const int difficulty = setup.difficulty.value_or(prefs().getInt("DifficultyChoise"));
+    log::debug("race on {}: {} player(s), difficulty {}, car {}", setup.track.key, setup.humans, difficulty,
+               models[0].name);
     std::vector<Ref<CarController>> cars;
     for (int slot = 0; slot < Game_Manager::howManyCarsInRace; ++slot) {
         world().scene().spawn(models[slot].name, [&](Node& node) {

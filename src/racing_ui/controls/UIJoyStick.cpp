@@ -8,7 +8,7 @@
 namespace rz::racing {
 namespace {
 
-constexpr float deadZone = 0.1f, fullLockDegrees = 60, returnSeconds = 0.07f;
+constexpr float deadZone = 0.1f, fullLockDegrees = 60, returnSeconds = 0.07f, rollSeconds = 0.2f;
 
 PictureBox& addKnobOnItsRail(Widget& joystick) {
     addPicture(joystick, centered({}, {340, 88}), "racing/display/joystick-rail");
@@ -28,6 +28,18 @@ void UIJoyStick::onDrag(const Touch& touch) {
     const Vec2 reach = toLocal(touch.position);
     placeKnob(reach.x / std::max(glm::length(reach), ClampRadius));
     steer();
+}
+
+bool UIJoyStick::onWheel(float pixels) {
+    if (input().pointer().held || joyStickPosX != 0) return false;
+    return_ = run(rollAndReturn(std::clamp(pixels / ClampRadius, -1.f, 1.f)));
+    return true;
+}
+
+/// Only a thumb steers.
+Routine UIJoyStick::rollAndReturn(float scroll) {
+    co_await tween({rollSeconds, Ease::Out, true}, [&](float t) { placeKnob(scroll * t); });
+    co_await tween({returnSeconds, Ease::Out, true}, [&](float t) { placeKnob(scroll * (1 - t)); });
 }
 
 void UIJoyStick::onDisable() {

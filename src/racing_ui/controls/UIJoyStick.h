@@ -16,9 +16,11 @@ private:
     void onDrag(const Touch& touch) override;
     void onRelease(const Touch&, bool) override { return_ = run(SpringPositionUpdate()); }
     bool wantsDrag(Vec2) const override { return true; }
+    bool onWheel(float pixels) override;
     void onDisable() override;
 
     Routine SpringPositionUpdate();
+    Routine rollAndReturn(float scroll);
     void placeKnob(float position);
     void steer() const;
 

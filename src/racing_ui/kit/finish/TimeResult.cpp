@@ -1,6 +1,7 @@
 #include "racing_ui/kit/finish/TimeResult.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/storage/Settings.h"
 #include "engine/ui/Interface.h"
 #include "racing/car/CarController.h"
 #include "racing/championship/championshipM.h"
@@ -28,8 +29,12 @@ public:
     void set(int slot, std::string value, float delay = 0) {
         const CarController& car = *Game_Manager::instance->list_Cars.at(slot);
         style.color = car.isRival ? theme().well : rgb(0xffe98a);
-        portrait_->picture = findCar(car.node().name)->portrait();
-        name_->setText("{}{}", car.isRival ? "CPU " : "P", slot + 1);
+        const CarInfo& model = *findCar(car.node().name);
+        portrait_->picture = model.portrait();
+        if (car.isRival && settings().isOn("kit.car_names"))
+            name_->setText(model.shownName());
+        else
+            name_->setText("{}{}", car.isRival ? "CPU " : "P", slot + 1);
         value_->setText(std::move(value));
         popIn(*this, delay);
     }

@@ -80,11 +80,15 @@ void TrackSelection::addRivals(Widget& row) {
 void TrackSelection::start() { carSelection->initCarSelection(); }
 
 void TrackSelection::onEnable() {
+    BackFromTrackSelection();
+    KitPage::onEnable();
+}
+
+void TrackSelection::BackFromTrackSelection() {
     const bool racesAlone = gameModeIs(mode::timeTrial), inTwos = howManyPlayers() == 2;
     slots_[1].panel->show(inTwos && !racesAlone);
     secondRival_->show(!inTwos);
-    carSelection_J4Plus->show(!racesAlone);
-    KitPage::onEnable();
+    carSelection_J4Plus->show(!racesAlone && !settings().isOn("kit.players_only"));
 }
 
 }  // namespace rz::racing

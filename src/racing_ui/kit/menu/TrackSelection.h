@@ -24,6 +24,8 @@ private:
     void start() override;
     void onEnable() override;
 
+    /// Shows the panels that the mode and the number of players call for.
+    void BackFromTrackSelection();
     Slot addSlot(Widget& row, int playerNumber);
     void addRivals(Widget& row);
 
