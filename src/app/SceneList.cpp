@@ -23,6 +23,7 @@
 #include "scan/ScanScenes.h"
 #include "shell/start/StartScene.h"
 #include "workshop/account/SecondStartScreen.h"
+#include "workshop/castle/ToolScenes.h"
 #include "workshop/clock/EventWindowScene.h"
 #include "workshop/cloud/CloudScenes.h"
 #include "workshop/loader/SecondLoaderScene.h"
@@ -120,6 +121,9 @@ void addWorkshop() {
     scenes().add({121, "KitchenPieces", workshop::buildKitchenPiecesScene});
     scenes().add({122, "Walker", workshop::buildWalkerScene});
     scenes().add({123, "Knife", workshop::buildKnifeScene});
+    scenes().add({130, "HallTools", workshop::buildHallToolsScene});
+    scenes().add({131, "ScanTools", workshop::buildScanToolsScene});
+    scenes().add({132, "StartTools", workshop::buildStartToolsScene});
     scenes().add({170, "StoryPicker", workshop::buildStoryPickerScene});
     scenes().add({171, "Jukebox", workshop::buildJukeboxScene});
     scenes().add({180, "RaceTuning", [](Node& scene) { workshop::buildRaceTuningScene(scene, false); }});

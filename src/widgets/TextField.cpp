@@ -62,6 +62,8 @@ void TextField::update() {
         if (onChange) onChange();
     }
     if (wasEditing && !editing_ && onLeave) onLeave();
+    // Last, since what was typed just before may be what brings up the form's button.
+    if (std::exchange(returnPressed_, false)) goForward();
 }
 
 void TextField::insert(std::string_view typed) {
@@ -83,7 +85,7 @@ void TextField::press(Key key) {
             break;
         case Key::Tab: editNextField(); break;
         case Key::Return:
-        case Key::KeypadEnter:
+        case Key::KeypadEnter: returnPressed_ = true; [[fallthrough]];
         case Key::Escape: ui().editor = {}; break;
         default: break;
     }
@@ -91,10 +93,15 @@ void TextField::press(Key key) {
 
 void TextField::editNextField() {
     ui().editor = {};
-    const auto fields = parent()->node().findAllBelow<TextField>();
+    const auto fields = (form_ ? *form_ : *parent()).node().findAllBelow<TextField>();
     const auto next = std::find_if(std::ranges::find(fields, this) + 1, fields.end(),
                                    [](TextField* field) { return field->live() && field->takesFocus(); });
     if (next != fields.end()) (*next)->beginEditing();
+}
+
+void TextField::goForward() {
+    editNextField();
+    if (!ui().editor && forward_ && forward_->live() && !forward_->locked()) forward_->click();
 }
 
 void TextField::refresh() {
@@ -114,6 +121,13 @@ float TextField::caretX(std::size_t position) const {
 
 TextField& addTextField(Widget& parent, std::string name, Layout place, TextFieldOptions options) {
     return parent.add<TextField>(std::move(name), place, std::move(options));
+}
+
+void joinFields(Widget& form, Button& forward) {
+    for (TextField* field : form.node().findAllBelow<TextField>()) {
+        field->form_ = form;
+        field->forward_ = forward;
+    }
 }
 
 }  // namespace rz

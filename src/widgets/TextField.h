@@ -2,6 +2,7 @@
 
 #include "engine/input/Keys.h"
 #include "engine/ui/Label.h"
+#include "widgets/Button.h"
 #include "widgets/Plate.h"
 
 namespace rz {
@@ -30,6 +31,8 @@ public:
     void beginEditing();
 
 private:
+    friend void joinFields(Widget& form, Button& forward);
+
     void update() override;
     void onPress(const Touch& touch) override;
     bool takesFocus() const override { return !grey; }
@@ -38,18 +41,24 @@ private:
     void insert(std::string_view typed);
     void press(Key key);
     void editNextField();
+    void goForward();
     void refresh();
     float caretX(std::size_t position) const;
 
     TextFieldOptions options_;
     Ref<Label> label_, hint_;
-    Ref<Widget> caret_;
+    Ref<Widget> caret_, form_;
+    Ref<Button> forward_;
     std::u32string characters_;
     std::size_t cursor_ = 0;
     long editingSince_ = 0;
-    bool editing_ = false;
+    bool editing_ = false, returnPressed_ = false;
 };
 
 TextField& addTextField(Widget& parent, std::string name, Layout place, TextFieldOptions options);
+
+/// Makes one form of the fields below `form`. Tab and Return go from each to the next, and Return in the last presses
+/// `forward`, if a tap could.
+void joinFields(Widget& form, Button& forward);
 
 }  // namespace rz

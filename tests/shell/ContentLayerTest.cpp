@@ -109,6 +109,9 @@ TEST_F(ContentLayerTest, ABadDownloadIsRestartedFiveTimesAndThenTheGameQuits) {
         host.answer("/castle", bad);
         const auto before = std::ranges::count(host.heard(), "/castle");
         EXPECT_THAT(request({2}), ElementsAre());
+        EXPECT_EQ(std::ranges::count(host.heard(), "/castle") - before, 1) << "a restart waits";
+        pass(30);
+        EXPECT_THAT(buttons.heard, ElementsAre());
         EXPECT_EQ(std::ranges::count(host.heard(), "/castle") - before, 6);
     }
     EXPECT_TRUE(application().quitting());

@@ -23,6 +23,7 @@ CodeForm::CodeForm(const Shop& shop, KodeUnikScript& codes) {
               [this] { resetKode(); });
     SubmitButton_ = addButton(panel, at(Anchor::BottomRight, {-44, 44}, {270, 88}), {"Kirim", "prop/love-letter"},
                               [this, &codes] { codes.sendCode(receipt()); });
+    joinFields(panel, *SubmitButton_);
     checkInputValue();
 }
 

@@ -28,8 +28,9 @@ PrincessAggrementScript::PrincessAggrementScript(PopupQueue& popups)
     Toggle& ToggleSetuju = addCheckBox(panel, "ToggleSetuju", band(Anchor::Bottom, 132, 76, 130),
                                        "Saya orang tua atau wali, dan saya setuju");
     Button& YesButton = UserAgreement->addChoice({"Setuju", "ui/icon/check"}, [this] { Accepted(); });
-    YesButton.setLocked(true);
-    ToggleSetuju.onChange = [&YesButton](bool on) { YesButton.setLocked(!on); };
+    const auto ButtonYesenable = [&YesButton](bool agreed) { YesButton.setLocked(!agreed); };
+    ButtonYesenable(false);
+    ToggleSetuju.onChange = ButtonYesenable;
     UserAgreement->addCloseButton([this] { closeAgreement(); });
 }
 

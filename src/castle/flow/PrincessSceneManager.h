@@ -29,6 +29,7 @@ public:
     /// Shows `ActivePetPanel` for a few seconds.
     void openActivePetPanel();
     void openPopUpChange() const { PopUpChangeGame->show(); }
+    void closePopUpChange() const { PopUpChangeGame->hide(); }
 
 private:
     RoutineHandle petPanelTimer_;

@@ -79,4 +79,8 @@ void ChoosePetManager::ChoosePetToPlay(int petId) {
     speak(pet, "sound/pet-hello");
 }
 
+void ChoosePetManager::RemoveListener() {
+    for (const Ref<Button>& button : ListPilihanPet) button->onClick = {};
+}
+
 }  // namespace rz::castle

@@ -26,6 +26,8 @@ public:
     explicit ChoosePetManager(SceneTransitionAnimate& curtains);
 
     void ChoosePetToPlay(int petId);
+    /// From now on the pets' buttons do nothing, so the choice stays as it is.
+    void RemoveListener();
 
 private:
     void onEnable() override;

@@ -6,6 +6,7 @@
 #include "shell/backend/Addresses.h"
 #include "shell/backend/Commands.h"
 #include "shell/backend/Fetch.h"
+#include "shell/backend/QuietScore.h"
 #include "widgets/BannerPopup.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
@@ -25,9 +26,7 @@ std::string scannedIds(const std::vector<Quota>& list, int Quota::*id, int Quota
     return join(ids, ",");
 }
 
-Routine upload(backend::Request request) {
-    if (!(co_await request.probeAndSend()).networkError()) log::info("Form upload complete!");
-}
+Routine upload(backend::Request request) { backend::logUpload(co_await request.probeAndSend()); }
 
 }  // namespace
 

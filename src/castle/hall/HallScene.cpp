@@ -59,7 +59,7 @@ void addScore(Canvas& canvas) {
 Notice& addPhaseNotice(PopupQueue& popups) {
     Notice& notice = addNotice(popups, "Phase2Notif", "Segera Hadir", "prop/construction",
                                "Taman sedang ditata. Permainan ini dibuka pada fase berikutnya. Tunggu, ya!");
-    notice.addChoice({"Oke", "ui/icon/check"});
+    notice.addChoice({"Oke", "ui/icon/check"}, [] { world().find<InteractScript>()->closenotifPhase2(); });
     notice.addCloseButton();
     return notice;
 }
@@ -77,7 +77,8 @@ LumoraShareable& addPhotoEvent(PopupQueue& popups) {
 Notice& addLeavingQuestion(PopupQueue& popups) {
     Notice& question = addNotice(popups, "PopUpChangeGame", "Ganti Permainan", "prop/world-map",
                                  "Mau keluar dari istana dan memilih permainan lain?");
-    question.addChoice({"Tidak", "ui/icon/close", theme().secondary});
+    question.addChoice({"Tidak", "ui/icon/close", theme().secondary},
+                       [] { PrincessSceneManager::instance->closePopUpChange(); });
     question.addChoice({"Ya", "ui/icon/check"}, [] { PrincessSceneManager::instance->ChangeScene("Register"); });
     question.addCloseButton();
     return question;

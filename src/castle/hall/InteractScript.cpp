@@ -1,11 +1,11 @@
 #include "castle/hall/InteractScript.h"
 
+#include "castle/flow/SceneTransitionAnimate.h"
 #include "castle/flow/SceneVariableScript.h"
 #include "castle/hall/HallLayout.h"
 #include "castle/hall/HallMenu.h"
 #include "castle/hall/PrincessMainMenuManager.h"
 #include "castle/pets/PetBehaviourScript.h"
-#include "castle/raid/SorcererAI.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -46,7 +46,7 @@ void InteractScript::tap(Node& target) {
     if (target.tag == hall::tag::door) {
         enter(target.get<SceneVariableScript>());
     } else if (target.tag == hall::tag::sorcerer) {
-        target.findAbove<SorcererAI>()->SorcererTakingDamage(tapDamage);
+        onSorcererTakingDamage(tapDamage);
     } else if (target.tag == hall::tag::petIcon) {
         target.findAbove<PetBehaviourScript>()->IconTersentuh();
     } else if (target.tag == hall::tag::pet) {
@@ -64,6 +64,11 @@ void InteractScript::enter(const SceneVariableScript& door) {
         playSound("sound/select");
         PrincessSceneManager::instance->ChangeScene(door.nameScene);
     }
+}
+
+void InteractScript::ChangeScene() {
+    constexpr float coverSeconds = 1.5f;
+    world().find<SceneTransitionAnimate>()->leaveFor(scene::hall.name, coverSeconds);
 }
 
 }  // namespace rz::castle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/scene/Node.h"
 
 namespace rz::castle {
@@ -18,6 +19,14 @@ public:
     /// The present press has been on something tappable, so it is no swipe.
     bool InteractSomething = false;
 
+    /// Raised, it touches every pet at once.
+    Signal<> onpetTouch;
+    /// Raised with the damage of each tap on the sorcerer.
+    Signal<float> onSorcererTakingDamage;
+
+    /// Into the hall afresh.
+    static void ChangeScene();
+    void closenotifPhase2() { Phase2Notif->hide(); }
     /// The present press has become a swipe, and taps nothing where it ends.
     void forgetPress() { pressed_ = false; }
 

@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "shell/account/LoginState.h"
+#include "castle/hall/InteractScript.h"
 
 namespace rz::castle {
 namespace {
@@ -79,6 +80,7 @@ void PrincessMainMenuManager::createSorcerer() {
     Node& lair = parts_.MainPlace->addChild("Raider");
     lair.setActive(false);
     Sorcerer = lair.add<SorcererAI>();
+    node().get<InteractScript>().onSorcererTakingDamage.connect(*this, [this](float damage) { Sorcerer->SorcererTakingDamage(damage); });
     EffekSorcererMasuk = hall::addEffect(*parts_.MainPlace, "EffekSorcererMasuk", {}, hall::darkSmoke());
 }
 

@@ -50,6 +50,9 @@ public:
     void SorcererWeak();
     /// Adds up and shows the score that the record itself keeps.
     void printScorePlayer();
+    static void DeactiveGO(const std::vector<Ref<Node>>& objects) {
+        for (const Ref<Node>& object : objects) object->setActive(false);
+    }
 
 private:
     void start() override;

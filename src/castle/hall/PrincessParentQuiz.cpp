@@ -13,7 +13,7 @@
 namespace rz::castle {
 namespace {
 
-constexpr int answerSeconds = 15, hurryFrom = 5;
+constexpr int answerSeconds = 15, hurryFrom = 5, noAnswer = 99;
 constexpr float closingSeconds = 1.5f;
 constexpr Color WarnaNetral = white, WarnaPink = rgb(0xd6317a), WarnaBenar = palette::green, WarnaSalah = palette::red;
 
@@ -66,8 +66,16 @@ Routine PrincessParentQuiz::countDown() {
         co_await seconds(1);
     }
     playSound("sound/time-up");
+    ParentQuestionAnswered(noAnswer);
+}
+
+void PrincessParentQuiz::ParentQuestionAnswered(int answer) {
+    if (!countdown_.running()) return;
+    const bool right = answer == CorrectAnswer;
+    log::debug("{}", right ? "Jawaban Benar" : "Jawaban Salah");
     PopUpParentQuestion->hide();
-    run(close(false));
+    run(close(right));
+    countdown_.stop();
 }
 
 void PrincessParentQuiz::ParentAnswer(int answer) {

@@ -24,6 +24,8 @@ public:
 
     void ShowParentQuestion(PetBehaviourScript& pet);
     void ParentAnswer(int answer);
+    /// Ends an open quiz with that answer, without showing how it went.
+    void ParentQuestionAnswered(int answer);
     /// Adds a few handfuls of seeds to the record. Does not save.
     static void Presentt();
 

@@ -10,8 +10,7 @@ Routine LumoraSendServer::postScore(int area, int score) {
 }
 
 Routine LumoraSendServer::postBadge(int badge) {
-    const backend::Reply reply = co_await backend::castleBadge(badge).probeAndSend();
-    if (!reply.failed()) log::info("Form upload complete!");
+    backend::logUpload(co_await backend::castleBadge(badge).probeAndSend());
 }
 
 }  // namespace rz::castle

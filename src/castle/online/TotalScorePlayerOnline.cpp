@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
 #include "shell/backend/Commands.h"
+#include "shell/backend/QuietScore.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 
@@ -51,8 +52,7 @@ Task<bool> TotalScorePlayerOnline::post(int area, int points) {
     const backend::Reply reply = co_await backend::castleScore(area, points).probeAndSend(pauseAfterProbe);
     // A refusal is well-formed too, and would read as a total of 0.
     const auto total = reply.as<onlineScore>();
-    if (reply.failed() || !total || !reply.says("all_score")) co_return false;
-    log::info("Form upload complete!");
+    if (!backend::logUpload(reply) || !total || !reply.says("all_score")) co_return false;
     OS = total;
     co_return true;
 }

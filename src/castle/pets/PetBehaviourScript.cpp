@@ -2,6 +2,7 @@
 
 #include "castle/hall/ActivePetManager.h"
 #include "castle/hall/Effects.h"
+#include "castle/hall/InteractScript.h"
 #include "castle/hall/PrincessKitchenManager.h"
 #include "castle/hall/PrincessMainMenuManager.h"
 #include "castle/hall/PrincessParentQuiz.h"
@@ -39,6 +40,7 @@ PetBehaviourScript::PetBehaviourScript() {
     Stats = node().make<PetSigns>("Stats");
     Effek = hall::addEffect(node(), "Effek", {0, 2.5f}, hall::starBurst());
     hearts_ = hall::addEffect(node(), "Hearts", {0, 1.6f}, hall::hearts());
+    if (auto* taps = world().find<InteractScript>()) taps->onpetTouch.connect(*this, [this] { PetTouch(); });
 }
 
 DetailPetInfo& PetBehaviourScript::record() const { return store().PSD->ListDetailPet.at(petID); }
@@ -58,7 +60,7 @@ void PetBehaviourScript::loadStats(int ID) {
     petHealth = record().PetBaseHP;
     InitializePetVisual();
     restartSchedule();
-    decayForTimeAway(record());
+    Updatelife(record());
     CheckifPetDied();
     run(iePetlife());
 }
@@ -102,13 +104,20 @@ Routine PetBehaviourScript::iePetlife() {
         tickNeeds(record());
         CheckifPetDied();
         if (!alive) break;
-        if (std::ranges::any_of(needs, [&](const Need& need) { return record().*need.value < asksBelow; })) {
-            iconCycle_.stop();
-            iconCycle_ = run(ieShowIcon());
-        }
+        if (std::ranges::any_of(needs, [&](const Need& need) { return record().*need.value < asksBelow; })) TouchIcon();
         store().PrincessSaveData();
         co_await seconds(tickSeconds);
     }
+}
+
+void PetBehaviourScript::petAddStatus(int need, float value) {
+    float& level = record().*needs.at(need).value;
+    level = std::min(level + value, fullNeed);
+}
+
+void PetBehaviourScript::TouchIcon() {
+    iconCycle_.stop();
+    iconCycle_ = run(ieShowIcon());
 }
 
 Routine PetBehaviourScript::ieShowIcon() {
@@ -148,6 +157,10 @@ Routine PetBehaviourScript::eat() {
 void PetBehaviourScript::PetTouch() {
     if (!alive || captured()) return;
     playSound("sound/select");
+    ShowEmo();
+}
+
+void PetBehaviourScript::ShowEmo() {
     PW->halt(prosesmemakan ? PetActivity::Eat : PetActivity::Touched);
     if (std::exchange(Touched, true)) return;
     PW->Visual->animator().play("signature");
@@ -207,14 +220,14 @@ void PetBehaviourScript::PetLeveling(float expValue) {
     hall::replay(*Effek);
     speak(record(), "sound/pet-happy");
     if (levelled) playSound("sound/level-up");
+    UpdateSlider();
 }
 
 // --- Capture and death
 
 void PetBehaviourScript::PetCaptured(bool captured, float drain) {
     if (!alive) return;
-    PW->Captured = captured;
-    PW->halt(captured ? PetActivity::Captured : PetActivity::Idle);
+    PW->PetCaptured(captured);
     if (captured) run(drainHealth(drain));
 }
 

@@ -32,6 +32,12 @@ public:
     /// `drain` is the health lost in a second.
     void PetCaptured(bool captured, float drain);
     void PetLeveling(float expValue);
+    /// Stops to be cuddled, unless it is being cuddled already.
+    void ShowEmo();
+    /// Raises hunger (0), hygiene (1) or happiness (2), at most to full. Does not save.
+    void petAddStatus(int need, float value);
+    /// Lets the experience bar run up to its value from empty.
+    void UpdateSlider() { run(Stats->fillExperience()); }
 
 private:
     void onEnable() override;
@@ -44,6 +50,7 @@ private:
     void updateSlider();
     void CheckifPetDied();
     void PetDied();
+    void TouchIcon();
     void restartSchedule();
 
     Routine iePetlife();

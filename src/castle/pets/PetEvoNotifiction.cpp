@@ -24,18 +24,22 @@ const DetailPetInfo* selectReadyPet() {
 }  // namespace
 
 PetEvoNotifiction::PetEvoNotifiction(PopupQueue& popups, SceneTransitionAnimate& curtains)
-    : PetEvolvePopUp(addNotice(popups, "PetEvolvePopUp", "Kabar Gembira!", {}, "")) {
+    : PetEvolvePopUp(addNotice(popups, "PetEvolvePopUp", "Kabar Gembira!", {}, "")), TransitionAnimation(curtains) {
     addTwinkle(PetEvolvePopUp->panel(), at(Anchor::Top, {0, -50}, {420, 150}));
-    PetEvolvePopUp->addChoice({"Ubah", "prop/sparkles"},
-                              [&curtains] { curtains.leaveFor(scene::evolution.name, 0.6f); });
+    PetEvolvePopUp->addChoice({"Ubah", "prop/sparkles"}, [this] { ChangetoEvolveScene(); });
     PetEvolvePopUp->addCloseButton([] { visit().evolutionPutOff = true; });
 }
 
 void PetEvoNotifiction::CheckPettoEvolve() {
-    const DetailPetInfo* pet = selectReadyPet();
-    if (!pet) return;
-    PetEvolvePopUp->picture->picture = Character::pet(pet->PetID).portrait(Character::Mood::Happy);
-    PetEvolvePopUp->text->setText("{0} Sudah Siap Untuk Berubah \nAyo Ubah {0} menjadi Dewasa", pet->PetName);
+    if (const DetailPetInfo* pet = selectReadyPet()) PetEvolveNotification(pet->PetID);
+}
+
+void PetEvoNotifiction::ChangetoEvolveScene() { TransitionAnimation->leaveFor(scene::evolution.name, 0.6f); }
+
+void PetEvoNotifiction::PetEvolveNotification(int petID) {
+    PetEvolvePopUp->picture->picture = Character::pet(petID).portrait(Character::Mood::Happy);
+    PetEvolvePopUp->text->setText("{0} Sudah Siap Untuk Berubah \nAyo Ubah {0} menjadi Dewasa",
+                                  store().PSD->ListDetailPet.at(petID).PetName);
     PopupQueue::instance->showInTurn(*PetEvolvePopUp);
 }
 

@@ -15,8 +15,11 @@ public:
 private:
     void start() override { CheckPettoEvolve(); }
     void CheckPettoEvolve();
+    void PetEvolveNotification(int petID);
+    void ChangetoEvolveScene();
 
     Ref<Notice> PetEvolvePopUp;
+    Ref<SceneTransitionAnimate> TransitionAnimation;
 };
 
 /// Goes at once.

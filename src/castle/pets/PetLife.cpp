@@ -16,7 +16,7 @@ void lower(float& need, float amount) { need = std::max(0.f, need - amount); }
 
 }  // namespace
 
-void decayForTimeAway(DetailPetInfo& pet) {
+void Updatelife(DetailPetInfo& pet) {
     const auto lastTick = DateTime::parse(prefs().getText(lastTickKey(pet)), isoDateTime);
     const std::int64_t periods = lastTick ? std::max<std::int64_t>(0, wallClock().now() - *lastTick) / tickSeconds : 0;
     for (const Need& need : needs) lower(pet.*need.value, need.fallsWhileAway * float(periods));

@@ -8,7 +8,7 @@ namespace rz::castle {
 inline constexpr int tickSeconds = 300;
 
 /// Lowers the needs for the whole five minutes since this pet's last tick on this device, and only once.
-void decayForTimeAway(DetailPetInfo& pet);
+void Updatelife(DetailPetInfo& pet);
 /// One step of the needs while the pet is in the hall.
 void tickNeeds(DetailPetInfo& pet);
 bool allNeedsSpent(const DetailPetInfo& pet);

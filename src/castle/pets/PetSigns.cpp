@@ -65,7 +65,11 @@ void PetSigns::addGift() {
 void PetSigns::showStats(const DetailPetInfo& pet) {
     constexpr float fullWidth = 50;
     for (std::size_t i = 0; i < needs.size(); ++i) needFillings_[i]->layout.size.x = fullWidth * needs[i].share(pet);
-    ExpSlider->layout.size.x = fullWidth * clamp01(pet.petExperience / experienceNeeded(pet.PetLVL));
+    ExpSlider->layout.size.x = fullWidth * experienceDrawn_ * clamp01(pet.petExperience / experienceNeeded(pet.PetLVL));
+}
+
+Routine PetSigns::fillExperience() {
+    co_await tween({1, Ease::Out}, [this](float t) { experienceDrawn_ = t; });
 }
 
 void PetSigns::showBubble(std::optional<PetIcon> icon) {

@@ -22,6 +22,8 @@ public:
 
     /// Fills the bars of the needs and the experience.
     void showStats(const DetailPetInfo& pet);
+    /// Draws the experience bar out from empty.
+    Routine fillExperience();
     /// The bubble with that icon in it, or no bubble.
     void showBubble(std::optional<PetIcon> icon);
     /// `seedKind` is a place in the record's list of seeds.
@@ -39,6 +41,7 @@ private:
     Ref<PictureBox> icon_, giftPicture_;
     Ref<Label> giftAmount_;
     std::optional<PetIcon> shown_;
+    float experienceDrawn_ = 1;
 };
 
 }  // namespace rz::castle

@@ -42,6 +42,11 @@ void PetWander::NewHeadingRoutine() {
     Walking = true;
 }
 
+void PetWander::PetCaptured(bool captured) {
+    Captured = captured;
+    halt(captured ? PetActivity::Captured : PetActivity::Idle);
+}
+
 void PetWander::halt(PetActivity activity) {
     Walking = false;
     Visual->face(0);

@@ -15,6 +15,7 @@ public:
     bool Walking = false, Captured = false;
 
     void NewHeadingRoutine();
+    void PetCaptured(bool captured);
     /// Stands facing the camera, doing that.
     void halt(PetActivity activity);
 

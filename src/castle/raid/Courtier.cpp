@@ -22,7 +22,7 @@ Courtier::Courtier(const Character& character, float lane, float walkingSpeed)
       speed(walkingSpeed) {
     hall::turnBackAtBounds(hall::addBody(node(), {1.3f, 3}), *this, direction_);
     hallController().CekEnemy.connect(*this, [this](SorcererAI& sorcerer) { Enemy = sorcerer; });
-    hallController().EnemyDefeated.connect(*this, [this] { Enemy = nullptr; });
+    hallController().EnemyDefeated.connect(*this, [this] { DefeatSorcerer(); });
 }
 
 void Courtier::onEnable() { run(wander()); }

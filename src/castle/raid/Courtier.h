@@ -23,6 +23,8 @@ Bar& addHealthBar(Node& actor, float height, Color color);
 class Courtier : public Component, public ITakingDamage {
 public:
     bool standing() const { return live() && !fallen_; }
+    /// The raid is over.
+    void DefeatSorcerer() { Enemy = nullptr; }
 
 protected:
     /// `lane` keeps the figure behind the pets and clear of the other courtier.

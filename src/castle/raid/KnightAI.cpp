@@ -21,7 +21,7 @@ DetailKnight& record() { return store().PSD->DK; }
 
 KnightAI::KnightAI() : Courtier(Character::knight(), 8, 0.5f + rng().uniform(0.2f, 0.6f)) {
     HealthSlider->value = clamp01(record().KnightHP / record().KnightMaxHP);
-    Visual->animator().on("Attack", *this, [this] { Attack(); });
+    Visual->node().add<KnightAIBridge>(*this, Visual->animator());
 }
 
 float KnightAI::headingSeconds() { return hall::randomHeadingSeconds(); }

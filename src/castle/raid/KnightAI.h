@@ -20,4 +20,17 @@ private:
     void fall();
 };
 
+/// On the knight's figure: passes the moment of his blow on to him.
+class KnightAIBridge : public Component {
+public:
+    KnightAIBridge(KnightAI& knight, Animator& animator) : KAI(knight) {
+        animator.on("Attack", *this, [this] { Attack(); });
+    }
+
+    void Attack() { KAI->Attack(); }
+
+private:
+    Ref<KnightAI> KAI;
+};
+
 }  // namespace rz::castle

@@ -36,11 +36,13 @@ Routine DailyRewardManager::offerInTurn(int today) {
 
 void DailyRewardManager::claimReward() {
     constexpr float timeToPost = 1;
-    LumoraSendServer::rssInstance->SendScore(rewardArea, rewardValue_.at(ladder().day));
+    SendScore(rewardArea, rewardValue_.at(ladder().day));
     after(timeToPost, [] { TotalScorePlayerOnline::instance->getScoreOnline(); });
     ladder().climb();
     store().PrincessSaveData();
     store().PrincessLoadData();
 }
+
+void DailyRewardManager::SendScore(int area, int score) { LumoraSendServer::rssInstance->SendScore(area, score); }
 
 }  // namespace rz::castle

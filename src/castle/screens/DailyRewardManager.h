@@ -1,6 +1,7 @@
 #pragma once
 
 #include "castle/hall/PopupQueue.h"
+#include "shell/backend/Fetch.h"
 
 namespace rz::castle {
 
@@ -8,6 +9,10 @@ namespace rz::castle {
 class DailyRewardManager : public Component {
 public:
     explicit DailyRewardManager(PopupQueue& popups) : popups_(popups) {}
+
+    static void SendScore(int area, int score);
+    /// The time by a public web site, which the ladder does not go by.
+    static Task<std::optional<DateTime>> GetNetTime() { return backend::fetchWebTime(); }
 
 private:
     void start() override;

@@ -1,6 +1,7 @@
 #include "castle/screens/LeaderboardManager.h"
 
 #include "castle/cast/Cast.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "records/replies/Leaderboards.h"
 #include "shell/backend/Addresses.h"
@@ -16,7 +17,7 @@ LeaderboardManager::LeaderboardManager() {
     sway(addPicture(*this, centered({-465, -224}, {260, 260}), Character::knight().portrait(Character::Mood::Happy)),
          {.bob = 4, .period = 1.2f});
     addButton(*this, at(Anchor::TopRight, {-24, -22}, {200, 80}), {"Syarat", "prop/scroll", theme().secondary},
-              [] { application().openLink(address::termsPage()); });
+              Hyperlink);
 
     board_ = add<BoardView>("Board", fill());
     board_->onChoose = [this] { ChangeLeaderboardPage(); };
@@ -39,6 +40,7 @@ Routine LeaderboardManager::InitializeData(backend::Board board) {
     const backend::Reply reply = co_await backend::castleBoard(board).probeAndSend();
     // A refusal is well-formed too, and would read as an empty board.
     const auto PLB = !reply.failed() && reply.says("self_ranks") ? reply.as<Princessliderboard>() : std::nullopt;
+    if (reply.sent() && reply.failed()) log::warning("{}", reply.error);
     if (!PLB) co_return board_->showFailure();
 
     std::vector<BoardView::Row> rows;
@@ -55,6 +57,17 @@ Routine LeaderboardManager::BannerHadiah() {
     bannerHadiahGO_->setPicture(picture);
     bannerHadiahGO_->show();
     bannerHadiahMuncul = true;
+}
+
+void LeaderboardManager::Hyperlink() { application().openLink(address::termsPage()); }
+
+void LeaderboardManager::showTopTen(const LeaderBoardData& board) {
+    loading_.stop();
+    std::vector<BoardView::Row> rows;
+    for (const LeaderboardClass& row : board.TopTen)
+        rows.push_back({row.Rangking, "", row.userName, std::to_string(row.Score)});
+    board_->showRows(rows);
+    TextuserRank_->setText("Preingkat Kamu : {}", board.UserRank.RangkingPlayer);
 }
 
 }  // namespace rz::castle

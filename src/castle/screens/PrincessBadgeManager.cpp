@@ -40,7 +40,7 @@ PrincessBadgeManager::PrincessBadgeManager() {
 
     PopUpOnlineNotif_ = addNotice(*this, "PopUpOnlineNotif", "Perlu Internet", "prop/satellite-antenna",
                                   "Sambungkan ke internet untuk mengambil hadiah lencana ini. Lencanamu tetap aman!");
-    PopUpOnlineNotif_->addChoice({"Oke", "ui/icon/check"}).answersBack = true;
+    PopUpOnlineNotif_->addChoice({"Oke", "ui/icon/check"}, [this] { ClosePopUpOnline(); }).answersBack = true;
 }
 
 void PrincessBadgeManager::onEnable() {
@@ -53,13 +53,12 @@ void PrincessBadgeManager::onEnable() {
 void PrincessBadgeManager::start() {
     const std::vector<int>& known = loginState().account().castle_badge;
     for (int badge = 0; badge < std::min(badgeCount, int(known.size())); ++badge)
-        if (entry(badge).BadgeAchieveNotified && known[badge] == 0)
-            LumoraSendServer::rssInstance->SendScorefromBadge(badge);
+        if (entry(badge).BadgeAchieveNotified && known[badge] == 0) GetScorefromBadge(badge);
 }
 
 void PrincessBadgeManager::onDisable() {
     PopUpBadge_->hide();
-    PopUpOnlineNotif_->hide();
+    ClosePopUpOnline();
 }
 
 Routine PrincessBadgeManager::UnlockedBadge(int badge) {
@@ -72,7 +71,7 @@ Routine PrincessBadgeManager::UnlockedBadge(int badge) {
     listBadge_[badge]->display(entry(badge));
     TotalScorePlayerOnline::instance->addScoreOnline(entry(badge).badgeReward);
     store().PrincessSaveData();
-    LumoraSendServer::rssInstance->SendScorefromBadge(badge);
+    GetScorefromBadge(badge);
     announce(badge);
 }
 
@@ -94,6 +93,10 @@ void PrincessBadgeManager::NotifBadgeAchievment() {
         for (int badge = 0; badge < badgeCount; ++badge)
             if (awaitsClaim(badge)) return void(run(UnlockedBadge(badge)));
     });
+}
+
+void PrincessBadgeManager::GetScorefromBadge(int badgeID) {
+    LumoraSendServer::rssInstance->SendScorefromBadge(badgeID);
 }
 
 }  // namespace rz::castle

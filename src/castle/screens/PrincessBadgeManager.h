@@ -10,6 +10,9 @@ class PrincessBadgeManager : public Widget {
 public:
     PrincessBadgeManager();
 
+    /// Tells the backend of a claim, and changes nothing here.
+    static void GetScorefromBadge(int badgeID);
+
 private:
     void onEnable() override;
     /// Sends the claimed badges that the backend did not know of at the login.
@@ -17,6 +20,7 @@ private:
     void onDisable() override;
 
     Routine UnlockedBadge(int badge);
+    void ClosePopUpOnline() { PopUpOnlineNotif_->hide(); }
     void announce(int badge);
     /// Once an announcement is closed, goes on to the next badge that is waiting, reward and all.
     void NotifBadgeAchievment();

@@ -7,7 +7,9 @@
 #include "records/CastleDefaults.h"
 #include "records/SaveFiles.h"
 #include "shell/account/LoginState.h"
+#include "shell/backend/Addresses.h"
 #include "shell/backend/Commands.h"
+#include "shell/backend/QuietScore.h"
 #include "shell/cloud/GooglePlayManager.h"
 
 namespace rz::castle {
@@ -68,7 +70,11 @@ void PrincessSaveManager::PrincessSaveData() {
         gateway->userDetailInformation.lumora_data = PSD;
         gateway->save();
     }
-    if (loginState().sign) run(logFailure(backend::castleSaveUpload(toJson(*PSD).dump()).send()));
+    if (loginState().sign) run(PostSaveData(toJson(*PSD).dump()));
+}
+
+Routine PrincessSaveManager::PostSaveData(std::string jsondata) {
+    return logFailure(backend::castleSaveUpload(std::move(jsondata)).send());
 }
 
 int PrincessSaveManager::storiesEarned() const {
@@ -119,6 +125,13 @@ void PrincessSaveManager::ResetData() {
 
 void PrincessSaveManager::CekWaktu() {
     if (aDayHasPassed()) ++PSD->totalLoginUser;
+}
+
+Task<bool> PrincessSaveManager::checkInternetConnection() { return backend::probe(); }
+
+Routine PrincessSaveManager::Upload() {
+    if (!co_await checkInternetConnection()) co_return;
+    backend::logUpload(co_await backend::Request(0).to(address::testApi()).send());
 }
 
 }  // namespace rz::castle

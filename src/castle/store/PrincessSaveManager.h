@@ -34,6 +34,9 @@ public:
     void ResetData();
     /// Counts a login day if a day has passed since the last save. Does not save.
     void CekWaktu();
+    static Task<bool> checkInternetConnection();
+    /// Tries the connection out with a form of one field, sent to the test address.
+    static Routine Upload();
 
 private:
     void awake() override;
@@ -44,6 +47,7 @@ private:
     void resetDaily();
     void countSorcererCards();
     Routine PostLevel();
+    static Routine PostSaveData(std::string jsondata);
 };
 
 /// The store of the current scene.

@@ -70,9 +70,13 @@ void ZoomRotate::hideXbtn() {
 }
 
 void ZoomRotate::DestroyGO(Sticker& sticker) {
+    RemoveStickerfromList(sticker);
+    sticker.node().destroy();
+}
+
+void ZoomRotate::RemoveStickerfromList(Sticker& sticker) {
     std::erase_if(ListStickerdiDalam, [&](const Ref<Sticker>& listed) { return listed == &sticker; });
     if (selected_ == &sticker) selected_ = {};
-    sticker.node().destroy();
     playSound("sound/poof");
     if (BinSampah) popIn(*BinSampah);
 }

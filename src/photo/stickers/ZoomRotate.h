@@ -37,6 +37,8 @@ public:
     /// Before the photo is taken. The selection stays.
     void hideXbtn();
     void DestroyGO(Sticker& sticker);
+    /// The bin gulps and the editor forgets the sticker, which is left to the caller.
+    void RemoveStickerfromList(Sticker& sticker);
     void Destroyallsticker();
 
 private:

@@ -59,12 +59,13 @@ Widget& CodePage::addForm(const char* shop, bool withTransaction) {
     Ref<TextField> transaction;
     if (withTransaction) transaction = addField(rows, "inputKodeTransaksi", "Nomor transaksi", "Ketik nomor di struk");
     TextField& code = addField(rows, "inputKodeUnik", "Kode unik", "Ketik kode di struk");
-    addButton(form, at(Anchor::BottomRight, {-180, 40}, {270, 92}), {"Kirim", "prop/rocket"},
-              [this, transaction, &code] {
-                  backend::Receipt receipt{.code = std::string(trimmed(code.text()))};
-                  if (transaction) receipt.transaction = std::string(trimmed(transaction->text()));
-                  run(redeem(std::move(receipt)));
-              });
+    Button& send = addButton(form, at(Anchor::BottomRight, {-180, 40}, {270, 92}), {"Kirim", "prop/rocket"},
+                             [this, transaction, &code] {
+                                 backend::Receipt receipt{.code = std::string(trimmed(code.text()))};
+                                 if (transaction) receipt.transaction = std::string(trimmed(transaction->text()));
+                                 run(redeem(std::move(receipt)));
+                             });
+    joinFields(form, send);
     form.hide();
     return form;
 }

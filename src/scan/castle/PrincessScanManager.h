@@ -26,9 +26,11 @@ public:
     void RandomVilainKnight(ScanVariabelScript svs, int character);
 
     void AddPet(const ScanVariabelScript& svs);
+    /// Takes today's scan counts from the backend.
+    void loadDataMarker() { run(ieloadDtaMarker()); }
 
 private:
-    void start() override { run(ieloadDtaMarker()); }
+    void start() override { loadDataMarker(); }
 
     void announceIfFirstToday(const ScanVariabelScript& svs);
     void CheckSpecialSticker();

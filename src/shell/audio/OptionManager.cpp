@@ -14,6 +14,10 @@ OptionManager::OptionManager()
       effects_{effectsKeys, audio().effects, 1} {
     addControls(music_, "BGM", "Musik", "prop/musical-notes", 62);
     addControls(effects_, "SFX", "Efek Suara", "prop/speaker-high-volume", -88);
+    music_.slider->onChange = [this](float) { ChangeBGM(); };
+    effects_.slider->onChange = [this](float) { ChangeSFX(); };
+    music_.toggle->onChange = [this](bool on) { ToggleBGM(on); };
+    effects_.toggle->onChange = [this](bool on) { ToggleSFX(on); };
     addCloseButton();
 }
 
@@ -23,10 +27,8 @@ void OptionManager::addControls(Row& row, const std::string& name, std::string c
     addLabel(well, at(Anchor::Left, {153, 34}, {380, 44}), std::move(caption), inkText(30).aligned(Anchor::Left));
 
     row.slider = well.add<Slider>("Slider" + name, at(Anchor::Left, {126, -22}, {420, 72}), 1.f);
-    row.slider->onChange = [&row](float value) { row.setVolume(value); };
     row.toggle = addSwitch(well, "Toggle" + name, at(Anchor::Right, {-16, 0}, {128, 96}));
     row.toggle->setOn(true);
-    row.toggle->onChange = [&row](bool on) { row.switchOn(on); };
 }
 
 void OptionManager::awake() {

@@ -15,6 +15,11 @@ class OptionManager : public Popup {
 public:
     OptionManager();
 
+    void ChangeBGM() const { music_.takeSlider(); }
+    void ChangeSFX() const { effects_.takeSlider(); }
+    void ToggleBGM(bool on) const { music_.switchOn(on); }
+    void ToggleSFX(bool on) const { effects_.switchOn(on); }
+
 private:
     struct Row {
         ChannelKeys keys;
@@ -25,6 +30,7 @@ private:
 
         void showStored() const;
         void setVolume(float value) const;
+        void takeSlider() const { setVolume(slider->value()); }
         void switchOn(bool on) const;
     };
 

@@ -1,5 +1,7 @@
 #include "shell/backend/Fetch.h"
 
+#include <algorithm>
+
 #include "engine/routine/Background.h"
 
 namespace rz::backend {
@@ -21,6 +23,16 @@ Task<PictureRef> fetchPicture(std::string url) {
     if (image) co_return PictureRef(std::move(*image));
     log::warning("{} is not a picture", url);
     co_return {};
+}
+
+Task<std::optional<DateTime>> fetchWebTime() { co_return parseHttpDate((co_await http().get(address::probe())).date); }
+
+std::optional<DateTime> parseHttpDate(std::string_view header) {
+    const std::vector<std::string> months = split("Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec", ' ');
+    const std::vector<std::string> words = split(header, ' ');
+    if (words.size() != 6 || words[5] != "GMT") return std::nullopt;
+    const auto month = std::ranges::find(months, words[2]) - months.begin() + 1;
+    return DateTime::parse(fmt::format("{}-{:02}-{} {}", words[1], month, words[3], words[4]), serverTimePattern);
 }
 
 }  // namespace rz::backend

@@ -14,6 +14,8 @@ namespace {
 constexpr GameType bothWorlds[] = {GameType::Vrumbo, GameType::LumoraCastle};
 /// In one run, for both worlds together.
 constexpr int mostRedownloads = 5;
+/// Without a connection a download fails at once, and would use them all up before it can come back.
+constexpr float secondsBeforeRedownload = 5;
 
 GameType otherThan(GameType world) { return world == GameType::Vrumbo ? GameType::LumoraCastle : GameType::Vrumbo; }
 std::string labelOf(GameType world) { return std::string(contentOf(world).label); }
@@ -96,7 +98,11 @@ Routine _Assetbundle::download(GameType world) {
 
     downloading_ = world;
     while (!(co_await fetch(world) && load(world))) {
-        if (triedRedownload_++ < mostRedownloads) continue;
+        if (triedRedownload_++ < mostRedownloads) {
+            log::warning("The {} download failed, and starts again shortly.", contentOf(world).folder);
+            co_await realSeconds(secondsBeforeRedownload);
+            continue;
+        }
         log::error("The {} world could not be downloaded. Check the connection and start the game again.",
                    contentOf(world).folder);
         downloading_.reset();

@@ -26,7 +26,7 @@ Routine ChangeScene::LoadLevelWithBar(std::string scene, bool parentalTips) {
     Canvas& canvas = addScreen(node(), racingTheme);
     canvas.order = overTheScene;
     const Ref<LoadingScreen> loadingImage = canvas.add<LoadingScreen>("LoadingScreen", fill());
-    loadingImage->nextBtn->onClick = [this] { isNext_ = true; };
+    loadingImage->nextBtn->onClick = [this] { NextScene(); };
     if (parentalTips) loadingImage->showTips();
 
     for (;; co_await nextFrame()) {

@@ -24,6 +24,8 @@ public:
 
     /// Only the first call in a scene counts.
     void ClickAsync(const std::string& key);
+    /// The loading screen's Next button.
+    void NextScene() { isNext_ = true; }
     void QuitGame();
 
 protected:

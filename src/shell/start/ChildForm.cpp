@@ -33,6 +33,7 @@ ChildForm::ChildForm() : back(addBackButton(*this, {})) {
     warning = addLabel(panel, band(Anchor::Bottom, 140, 56, 50), "", inkText(26).colored(palette::red));
     addTerms(panel);
     addProvinceList();
+    joinFields(panel, *submit);
 
     for (const Ref<TextField>& field : {anakInputField_, dayInput_, monthInput_, yearInput_}) {
         field->onChange = [this] { CheckingChildInputValue(); };
@@ -69,7 +70,7 @@ void ChildForm::addGenderAndProvince(Widget& column) {
 
     Button& province =
         addButton(column, captionedRow(column, 1, "Provinsi"), {"Pilih provinsi", "ui/icon/down", theme().secondary},
-                  [this] { provinsiDropdown_->show(); });
+                  [this] { BukaDropDownProvinsi(); });
     province.node().name = "Province";
     provinsiLabel_ = province.label;
     addPicture(column, at(Anchor::Bottom, {0, -4}, {420, 132}), "start/little-pets");
@@ -81,8 +82,8 @@ void ChildForm::addTerms(Widget& panel) {
     addButton(panel, at(Anchor::BottomLeft, {440, 46}, {190, 76}), {"Baca", "prop/scroll", theme().secondary},
               [] { application().openLink(address::termsPage()); });
     submit = addButton(panel, at(Anchor::BottomRight, {-50, 40}, {290, 88}), {"Daftar", "ui/icon/check"}, {});
-    submit->setLocked(true);
-    agreed.onChange = [this](bool on) { submit->setLocked(!on); };
+    SetToogleConditionSubmit(false);
+    agreed.onChange = [this](bool on) { SetToogleConditionSubmit(on); };
 }
 
 void ChildForm::addProvinceList() {
@@ -103,11 +104,11 @@ ChildEntry ChildForm::entry() const {
             .month = monthInput_->text(),
             .year = yearInput_->text(),
             .referralCode = std::string(trimmed(uplineInputField_->text())),
-            .gender = boy_->isOn() ? "L" : "P",
+            .gender = GameLaki() ? "L" : "P",
             .province = province_};
 }
 
-void ChildForm::askOnlyProvince(const RegisteredClass& record) {
+void ChildForm::IsiProvinsi(const RegisteredClass& record) {
     std::vector<std::string> date = split(record.birthday, '-');
     date.resize(3);
     const std::pair<Ref<TextField>, std::string> known[]{{anakInputField_, record.ChildUserName},

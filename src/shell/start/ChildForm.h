@@ -16,16 +16,20 @@ public:
     Ref<Label> warning;
 
     ChildEntry entry() const;
+    bool GameLaki() const { return boy_->isOn(); }
     /// Shows what the record holds, with only the province left to choose.
-    void askOnlyProvince(const RegisteredClass& record);
+    void IsiProvinsi(const RegisteredClass& record);
 
 private:
+    void onEnable() override { anakInputField_->beginEditing(); }
     void addNameAndBirthday(Widget& column);
     void addGenderAndProvince(Widget& column);
     void addTerms(Widget& panel);
     void addProvinceList();
     void CheckingChildInputValue();
     void CheckDate();
+    void SetToogleConditionSubmit(bool agreed) { submit->setLocked(!agreed); }
+    void BukaDropDownProvinsi() { provinsiDropdown_->show(); }
     void PilihProvinsi(const std::string& province);
 
     Ref<TextField> anakInputField_, dayInput_, monthInput_, yearInput_, uplineInputField_;

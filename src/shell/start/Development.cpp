@@ -2,6 +2,7 @@
 #include "shell/account/LoginState.h"
 #include "shell/backend/Addresses.h"
 #include "shell/backend/Commands.h"
+#include "shell/backend/Fetch.h"
 #include "shell/start/RegisterManager.h"
 
 namespace rz {
@@ -14,6 +15,7 @@ Routine RegisterManager::CheckParentUname() {
         co_await backend::checkParentName(loginState().DataRegister.ParentUserName.value_or("")).send();
 
     if (reply.networkError()) {
+        log::warning("ERROR LOGIN");
         warning.setText(noInternet);
     } else if (reply.says("true")) {
         isRegister_ = true;
@@ -45,8 +47,8 @@ Routine RegisterManager::debugLogin() {
 }
 
 Routine RegisterManager::logWebTime() {
-    const HttpReply reply = co_await http().get(address::probe());
-    log::info("Time on the web is now: {}", reply.date.empty() ? "unknown" : reply.date);
+    const auto time = co_await backend::fetchWebTime();
+    log::info("Time on the web is now: {}", time ? time->format(isoDateTime) : "unknown");
 }
 
 }  // namespace rz

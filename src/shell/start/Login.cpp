@@ -44,7 +44,7 @@ Routine RegisterManager::welcomeBack(JsonRespon reply) {
         screen_->instalBaru->show();
     } else if (record.provinsi.empty()) {
         pilihUlangProvinsi_ = true;
-        screen_->childForm->askOnlyProvince(record);
+        screen_->childForm->IsiProvinsi(record);
         screen_->openScene(Panel::ChildForm);
     } else if (co_await fetchSavesOrWarn()) {
         initializeGameSetting();
@@ -101,6 +101,7 @@ Routine RegisterManager::UpgradeAccount() {
     }
 
     const backend::Reply reply = co_await waitFor(backend::upgrade(parentName(), *account::identity()).send());
+    if (reply.networkError()) log::warning("ERROR LOGIN");
     if (reply.says("Successfully register"))
         account::SaveData();
     else if (!reply.says("Username was exists"))

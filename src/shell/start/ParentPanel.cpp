@@ -18,6 +18,7 @@ ParentPanel::ParentPanel() : back(addBackButton(*this, {})) {
     warning = addLabel(panel, band(Anchor::Top, -338, 62, 50), "", inkText(25).colored(palette::red));
     next = addButton(panel, at(Anchor::Bottom, {0, 38}, {280, 88}), {"Lanjut", "ui/icon/next"}, {});
     next->hide();
+    joinFields(panel, *next);
 }
 
 std::string ParentPanel::name() const { return std::string(trimmed(parentInputField_->text())); }

@@ -19,6 +19,11 @@ Label& addCounter(Widget& panel, float x, PictureRef icon, std::string caption) 
     return addLabel(card, band(Anchor::Center, -22, 60, 14), "", inkText(56).colored(theme().secondary));
 }
 
+void SetToogleRefSubmit(bool agreed, Button& submit) {
+    submit.setLocked(!agreed);
+    if (agreed) prefs().setInt(termsAcceptedKey, 1);
+}
+
 }  // namespace
 
 ReferralPopups::ReferralPopups() {
@@ -57,10 +62,7 @@ void ReferralPopups::addTerms() {
     Button& submit = addButton(panel, at(Anchor::BottomRight, {-50, 40}, {270, 88}), {"Setuju", "ui/icon/check"},
                                [this] { tncRef_->hide(); });
     submit.setLocked(true);
-    agreed.onChange = [&submit](bool on) {
-        submit.setLocked(!on);
-        if (on) prefs().setInt(termsAcceptedKey, 1);
-    };
+    agreed.onChange = [&submit](bool on) { SetToogleRefSubmit(on, submit); };
 }
 
 void ReferralPopups::PopuplistDownline(const JsonRespon::DownlineStatus& status) {

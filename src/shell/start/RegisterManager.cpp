@@ -117,4 +117,6 @@ Routine RegisterManager::enableWorld(Ref<WorldButton> button, bool RegisteredCla
     if (loginState().login && screen_->worldChoice->shown()) account::SaveData();
 }
 
+void RegisterManager::DownloadPlayStore() { application().openLink(address::storePage()); }
+
 }  // namespace rz

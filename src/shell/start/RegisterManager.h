@@ -27,12 +27,16 @@ public:
     void UpgradeAcc() { run(UpgradeAccount()); }
     void RegisterParentName();
     void RegisterChild();
+    static void DownloadPlayStore();
+    void Nanti() { screen_->popupversion->hide(); }
     void DownloadGameQV() { run(enableWorld(screen_->worldChoice->racing, &RegisteredClass::QVDownloaded)); }
     void DownloadGamePrincess() {
         run(enableWorld(screen_->worldChoice->castle, &RegisteredClass::PrincessDownloaded));
     }
 
     // --- For development
+    /// Opens the racing world to a boy, and the castle to a girl.
+    void downloadGame() { screen_->childForm->GameLaki() ? DownloadGameQV() : DownloadGamePrincess(); }
     Routine CheckParentUname();
     /// Logs in as the account named in the settings, and announces the families it has newly invited.
     Routine debugLogin();

@@ -82,6 +82,7 @@ Routine RegisterManager::RegisterDatabase() {
     screen_->parentPanel->warning->setText(connecting);
     const backend::Reply reply = co_await waitFor(backend::registration(family).send());
     screen_->parentPanel->warning->setText("");
+    if (reply.networkError()) log::warning("ERROR LOGIN");
 
     if (const auto sign = reply.says("Successfully register") ? reply.as<JsonRespon>() : std::nullopt)
         co_await welcome(*sign);

@@ -73,8 +73,9 @@ void StartScreen::addAccountPopups(RegisterManager& manager) {
 
     popupversion = addNotice(*this, "Update", "Ada Versi Baru!", "prop/rocket",
                              "Perbarui Radezir Rizu Dovu ke versi terbaru untuk terus bermain.");
-    popupversion->addChoice({"Nanti", "prop/alarm-clock", theme().secondary}).answersBack = true;
-    popupversion->addChoice({"Perbarui", "ui/icon/download"}, [] { application().openLink(address::storePage()); });
+    popupversion->addChoice({"Nanti", "prop/alarm-clock", theme().secondary}, [&manager] { manager.Nanti(); })
+        .answersBack = true;
+    popupversion->addChoice({"Perbarui", "ui/icon/download"}, RegisterManager::DownloadPlayStore);
 
     warningPopup_ = addNotice(*this, "Warning", "Aduh!", "prop/satellite-antenna", "");
     warningPopup_->addChoice({"Coba lagi", "ui/icon/retry"}, [this] { std::exchange(retry_, {})(); });
@@ -90,6 +91,7 @@ void StartScreen::addDevelopmentButtons(RegisterManager& manager) {
     addTileButton(column, {}, {"Dev login", "prop/key"}, [&manager] { manager.run(manager.debugLogin()); });
     addTileButton(column, {}, {"Dev name", "prop/memo"}, [&manager] { manager.run(manager.CheckParentUname()); });
     addTileButton(column, {}, {"Dev time", "prop/alarm-clock"}, [&manager] { manager.run(manager.logWebTime()); });
+    addTileButton(column, {}, {"Dev world", "prop/world-map"}, [&manager] { manager.downloadGame(); });
     worldChoice->referrals->node().bringToFront();
 }
 
