@@ -124,6 +124,7 @@ void addWorkshop() {
     scenes().add({130, "HallTools", workshop::buildHallToolsScene});
     scenes().add({131, "ScanTools", workshop::buildScanToolsScene});
     scenes().add({132, "StartTools", workshop::buildStartToolsScene});
+    scenes().add({133, "SelfieTools", workshop::buildSelfieToolsScene});
     scenes().add({170, "StoryPicker", workshop::buildStoryPickerScene});
     scenes().add({171, "Jukebox", workshop::buildJukeboxScene});
     scenes().add({180, "RaceTuning", [](Node& scene) { workshop::buildRaceTuningScene(scene, false); }});

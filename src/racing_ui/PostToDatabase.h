@@ -20,6 +20,10 @@ struct Redemption {
 
 /// Belanji's receipts carry a transaction number, and Warungo's do not.
 Task<Redemption> PostKodeUnik(backend::Receipt receipt);
+inline Task<Redemption> PostKodeUnikBelanji(std::string kodeTransaksi, std::string kodeUnik) {
+    return PostKodeUnik({std::move(kodeUnik), std::move(kodeTransaksi)});
+}
+inline Task<Redemption> PostKodeUnikWarungo(std::string kodeUnik) { return PostKodeUnik({std::move(kodeUnik)}); }
 /// Reports in the screen's `popupPostScore`.
 Routine PostScore(int area_id, int score);
 /// Claims a badge's reward, and on success marks the badge claimed in the store.

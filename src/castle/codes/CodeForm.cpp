@@ -22,7 +22,9 @@ CodeForm::CodeForm(const Shop& shop, KodeUnikScript& codes) {
     addButton(panel, at(Anchor::BottomLeft, {44, 44}, {250, 88}), {"Hapus", "ui/icon/retry", theme().secondary},
               [this] { resetKode(); });
     SubmitButton_ = addButton(panel, at(Anchor::BottomRight, {-44, 44}, {270, 88}), {"Kirim", "prop/love-letter"},
-                              [this, &codes] { codes.sendCode(receipt()); });
+                              [this, &codes, warungo = KodeUnikWarungoScript(codes)] {
+                                  kodeTransaksi_ ? codes.sendCode(receipt()) : warungo.sendCodeWarungo(receipt().code);
+                              });
     joinFields(panel, *SubmitButton_);
     checkInputValue();
 }

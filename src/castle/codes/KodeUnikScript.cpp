@@ -4,6 +4,7 @@
 #include "castle/collection/CardCounts.h"
 #include "castle/online/LumoraSendServer.h"
 #include "castle/store/PrincessSaveManager.h"
+#include "engine/core/Log.h"
 #include "records/cards/CastleCards.h"
 
 namespace rz::castle {
@@ -13,7 +14,7 @@ namespace {
 constexpr int bonusPetId = LumoraCastlePlayerData::markerCount;
 constexpr int bonusPointsArea = 5;
 constexpr int helpsPerCode = 2, weakeningsPerCode = 2;
-constexpr const char *wrongCode = "kode salah", *usedCode = "kode sudah terpakai";
+constexpr int usedCode = 0, wrongCode = 1;
 
 void grantCard(LumoraCastlePlayerData& record, const ScanVariabelScript& card) {
     ++record.listMQ[card.MarkerID].MarkerQuot;
@@ -44,29 +45,42 @@ Routine KodeUnikScript::redeem(backend::Request request) {
 }
 
 void KodeUnikScript::judge(const backend::Reply& reply) {
-    popUpresult_->hide();
-    if (reply.networkError()) return popUpresult_->showFailure(wrongCode);
+    closePopUp();
+    if (reply.networkError()) log::warning("{}", reply.error);
+    if (reply.networkError()) return failedCard(wrongCode);
     if (reply.says("Success unlock"))
         return codeUniqueSuccess(reply.as<responseCode>().value_or(responseCode()).data.marker_id);
-    if (reply.says("Ticket was invalid")) return popUpresult_->showFailure(wrongCode);
-    if (reply.says("Ticket was expired")) return popUpresult_->showFailure(usedCode);
+    if (reply.says("Ticket was invalid")) return failedCard(wrongCode);
+    if (reply.says("Ticket was expired")) return failedCard(usedCode);
 }
 
 void KodeUnikScript::codeUniqueSuccess(int id) {
-    if (id < 0) return popUpresult_->showFailure(wrongCode);
+    if (id < 0) return failedCard(wrongCode);
     if (id < bonusPetId) {
-        const ScanVariabelScript card = castleCards().scanRecords().at(id);
-        grantCard(*store().PSD, card);
-        popUpresult_->showPrize(card.asset());
+        grantCard(*store().PSD, castleCards().scanRecords().at(id));
     } else if (id == bonusPetId) {
         store().PSD->ListDetailPet[0].PetExist = true;
-        popUpresult_->showPrize(Character::pet(0).portrait(Character::Mood::Happy));
     } else {
-        LumoraSendServer::rssInstance->SendScore(bonusPointsArea, id);
-        popUpresult_->showPoints(id);
+        SendScore(bonusPointsArea, id);
     }
     store().PrincessSaveData();
+    succesCard(id);
 }
+
+void KodeUnikScript::succesCard(int id) {
+    if (id < bonusPetId)
+        popUpresult_->showPrize(castleCards().scanRecords().at(id).asset());
+    else if (id == bonusPetId)
+        popUpresult_->showPrize(Character::pet(0).portrait(Character::Mood::Happy));
+    else
+        popUpresult_->showPoints(id);
+}
+
+void KodeUnikScript::failedCard(int reason) {
+    popUpresult_->showFailure(reason == usedCode ? "kode sudah terpakai" : "kode salah");
+}
+
+void KodeUnikScript::SendScore(int Area_id, int Score) { LumoraSendServer::rssInstance->SendScore(Area_id, Score); }
 
 Routine KodeUnikScript::refreshQuotas() {
     const backend::Reply reply = co_await backend::castleMarkers(ownedMarkerIds(*store().PSD)).probeAndSend();

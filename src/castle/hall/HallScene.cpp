@@ -26,6 +26,7 @@
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "shell/account/LoginState.h"
 #include "shell/audio/OptionManager.h"
 #include "shell/audio/SceneMusic.h"

@@ -7,6 +7,7 @@
 #include "castle/hall/Effects.h"
 #include "castle/hall/HallArea.h"
 #include "castle/hall/HallHud.h"
+#include "castle/hall/InteractScript.h"
 #include "castle/hall/PopupQueue.h"
 #include "castle/hall/Stroll.h"
 #include "castle/hall/SwipeControl.h"
@@ -20,7 +21,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "shell/account/LoginState.h"
-#include "castle/hall/InteractScript.h"
 
 namespace rz::castle {
 namespace {
@@ -80,7 +80,8 @@ void PrincessMainMenuManager::createSorcerer() {
     Node& lair = parts_.MainPlace->addChild("Raider");
     lair.setActive(false);
     Sorcerer = lair.add<SorcererAI>();
-    node().get<InteractScript>().onSorcererTakingDamage.connect(*this, [this](float damage) { Sorcerer->SorcererTakingDamage(damage); });
+    node().get<InteractScript>().onSorcererTakingDamage.connect(
+        *this, [this](float damage) { Sorcerer->SorcererTakingDamage(damage); });
     EffekSorcererMasuk = hall::addEffect(*parts_.MainPlace, "EffekSorcererMasuk", {}, hall::darkSmoke());
 }
 

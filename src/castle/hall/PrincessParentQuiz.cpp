@@ -30,8 +30,8 @@ PrincessParentQuiz::PrincessParentQuiz(PopupQueue& popups)
 
     Grid& row = addGrid(panel, at(Anchor::Bottom, {0, 48}, {}), 2, {418, 176}, {24, 0});
     for (const int answer : {0, 1}) {
-        auto& button = row.add<Button>(answer == 0 ? "JawabanA" : "JawabanB", centered({}, row.cell),
-                                       [this, answer] { ParentAnswer(answer); });
+        auto& button = row.add<Button>(answer == 0 ? "JawabanA" : "JawabanB", centered({}, row.cell));
+        button.onClick = [this, &tag = button.node().add<PetVariableScript>(answer)] { ParentAnswer(tag.petID); };
         button.sound.clear();
         button.plate = addPlate(button, fill(), {.corner = 30, .lip = 8, .border = theme().frame, .shadow = true});
         button.label = addLabel(button, fill({26, 20}, {0, 4}), "", inkText(30));

@@ -15,6 +15,12 @@ struct ParentQuestionClass {
     RZ_FIELDS(ParentQuestion, ListAswered, correctAnsweed)
 };
 
+/// On each of the quiz's buttons.
+struct PetVariableScript : Component {
+    explicit PetVariableScript(int answer) : petID(answer) {}
+    int petID;  ///< despite its name, the number of the answer that the button stands for
+};
+
 /// A pet's question to the parent. The right answer, given in time, earns the larger present.
 class PrincessParentQuiz : public Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "castle/CastleScenes.h"
 #include "castle/flow/SceneTransitionAnimate.h"
+#include "castle/online/LumoraShareable.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/content/Table.h"
 #include "photo/Hint.h"
@@ -62,7 +63,14 @@ void PrincessChampionSelfieManager::saved() {
     log::info("selfie");
     countPhoto(*store().PSD);
     store().PrincessSaveData();
-    after(noticeSeconds, [this] { curtains_->leaveFor(scene::hall.name, curtainSeconds); });
+    after(noticeSeconds, [this] { backToHall(); });
+}
+
+void PrincessChampionSelfieManager::backToHall() { curtains_->leaveFor(scene::hall.name, curtainSeconds); }
+
+void PrincessChampionSelfieManager::openBanner() {
+    if (!event_) event_ = add<LumoraShareable>("PhotoEvent", fill());
+    event_->openSharable();
 }
 
 void buildSelfieScene(Node& scene) {

@@ -4,12 +4,17 @@
 
 namespace rz::castle {
 
+class LumoraShareable;
 class SceneTransitionAnimate;
 
 /// The castle's champion selfie, in one of three themes. Each photo counts towards the photo badge.
 class PrincessChampionSelfieManager : public photo::SelfieBooth {
 public:
     explicit PrincessChampionSelfieManager(SceneTransitionAnimate& curtains);
+
+    void backToHall();
+    /// Shows the photo campaign's banner, if an event is on.
+    void openBanner();
 
 private:
     void start() override;
@@ -18,6 +23,7 @@ private:
     void addThemeButtons();
 
     Ref<SceneTransitionAnimate> curtains_;
+    Ref<LumoraShareable> event_;
     Ref<Widget> NotifFrame, NotifHias;
 };
 

@@ -4,6 +4,7 @@
 
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
+#include "racing/store/Uploads.h"
 #include "shell/account/LoginState.h"
 #include "shell/backend/Commands.h"
 
@@ -20,7 +21,7 @@ void reportMarkers() {
     for (const std::string& special : SavedScripts::specialList) add(markerNumber(special));
     if (owned.empty()) return;
     SavedScripts::namaMarker = join(owned, ",");
-    backend::racingMarkers(SavedScripts::namaMarker).send();
+    PostToDatabase::PostMarker(SavedScripts::namaMarker);
 }
 
 void settleLevels(const std::vector<int>& onServer) {
@@ -28,7 +29,7 @@ void settleLevels(const std::vector<int>& onServer) {
         const auto marker = markerNumber(car.carName);
         if (!marker || *marker >= std::ssize(onServer)) continue;
         if (onServer[*marker] < car.level)
-            backend::carLevel(*marker, car.level).send();
+            PostToDatabase::PostLevel(*marker, car.level);
         else
             car.level = std::min(onServer[*marker], lastCarLevel());
     }
@@ -37,7 +38,7 @@ void settleLevels(const std::vector<int>& onServer) {
 void settleBadges(std::vector<BadgeList>& badges, const std::vector<int>& onServer) {
     for (int badge = 0; badge < std::min(std::ssize(badges), std::ssize(onServer)); ++badge) {
         if (onServer[badge] == 1) badges[badge].badgeClaim = true;
-        if (onServer[badge] == 0 && badges[badge].badgeClaim) backend::racingBadge(badge).send();
+        if (onServer[badge] == 0 && badges[badge].badgeClaim) PostToDatabase::PostAllBadge(badge);
     }
 }
 

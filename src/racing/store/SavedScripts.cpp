@@ -10,6 +10,7 @@
 #include "racing/garage/Catalog.h"
 #include "racing/store/Markers.h"
 #include "racing/store/Reconcile.h"
+#include "racing/store/Uploads.h"
 #include "records/Bounds.h"
 #include "records/SaveFiles.h"
 #include "shell/backend/Commands.h"
@@ -158,7 +159,7 @@ void SavedScripts::saveData() {
         gateway->save();
         after(cloudReloadDelay, Loadss);
     }
-    run(logUpload(backend::racingSaveUpload(toJson(record).dump()).send()));
+    run(logUpload(PostToDatabase::PostSaveData(toJson(record).dump())));
 }
 
 /// Not after a first read that failed: this read would clear the way for writing over a copy that nobody has seen.
@@ -193,7 +194,7 @@ void SavedScripts::CheckExperience(float addExp) {
         car->exp += addExp;
         if (car->level < lastCarLevel() && car->exp >= maxExp()[car->level])
             AnalyticsEvents::SendLevelUp(++car->level, car->carName);
-        if (const auto marker = markerNumber(car->carName)) backend::carLevel(*marker, car->level).send();
+        if (const auto marker = markerNumber(car->carName)) PostToDatabase::PostLevel(*marker, car->level);
     }
     saveData();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "racing/store/SavedScripts.h"
+#include "racing/store/Uploads.h"
 #include "racing_ui/PostToDatabase.h"
 #include "racing_ui/hub/Cards.h"
 #include "racing_ui/hub/Hub.h"
@@ -73,7 +74,7 @@ Widget& CodePage::addForm(const char* shop, bool withTransaction) {
 void CodePage::opened() {
     hub.showroom->showScenery("present", true);
     InputKode(*panelToko);
-    backend::racingMarkers(SavedScripts::namaMarker).send();
+    PostToDatabase::PostMarker(SavedScripts::namaMarker);
 }
 
 void CodePage::InputKode(Widget& panel) {
@@ -85,7 +86,9 @@ void CodePage::InputKode(Widget& panel) {
 
 Routine CodePage::redeem(backend::Receipt receipt) {
     popupMengirim->show();
-    const PostToDatabase::Redemption outcome = co_await PostToDatabase::PostKodeUnik(std::move(receipt));
+    using namespace PostToDatabase;
+    const Redemption outcome = co_await (receipt.transaction ? PostKodeUnikBelanji(*receipt.transaction, receipt.code)
+                                                             : PostKodeUnikWarungo(receipt.code));
     popupMengirim->hide();
     playSound(outcome.succeeded ? "sound/reward" : "sound/wrong");
     if (!outcome.succeeded) {

@@ -14,6 +14,9 @@ constexpr std::string_view skipGoogleKey = "skipGoogle";
 /// The parent name of the family whose progress the worlds' files hold; empty for a guest.
 constexpr std::string_view savesOwnerKey = "savesOwner";
 
+Future<backend::Reply> GetSaveDataZR() { return backend::castleSaveDownload().send(); }
+Future<backend::Reply> GetSaveDataQV() { return backend::racingSaveDownload().send(); }
+
 /// False when it stays unknown what the backend holds.
 template <class WorldRecord>
 bool adoptServerSave(const backend::Reply& reply) {
@@ -89,7 +92,7 @@ void claimSaves() {
 }
 
 Task<bool> fetchSaves() {
-    const auto castle = backend::castleSaveDownload().send(), racing = backend::racingSaveDownload().send();
+    const auto castle = GetSaveDataZR(), racing = GetSaveDataQV();
     const bool signedIn = GooglePlayManager::Instance->loginStatus == "berhasil";
     if (signedIn && co_await GooglePlayManager::Instance->load() == CloudLoad::Failed) co_return false;
 

@@ -76,4 +76,13 @@ private:
 
 inline TvNotificationCenter& bus() { return TvNotificationCenter::instance(); }
 
+/// A base for an object that posts in its own name.
+template <class Sender>
+class TvNotificationExtensions {
+protected:
+    void PostNotification(std::string_view name, const std::any& payload = {}) const {
+        bus().PostNotification(name, static_cast<const Sender*>(this), payload);
+    }
+};
+
 }  // namespace rz

@@ -5,7 +5,6 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Folders.h"
 #include "shell/backend/Addresses.h"
-#include "shell/bus/TvNotificationCenter.h"
 #include "shell/content/Spawn.h"
 
 namespace rz {
@@ -80,7 +79,7 @@ Routine _Assetbundle::setUp() {
     co_await remote_.updateCatalog();
     for (const GameType world : bothWorlds) {
         if (!isLoaded(world)) co_await checkSize(world);
-        bus().PostNotification(TvMessageCenter::AA_FINISHINITITALIZE, this, int(world));
+        PostNotification(TvMessageCenter::AA_FINISHINITITALIZE, int(world));
     }
 }
 
@@ -88,12 +87,12 @@ Routine _Assetbundle::checkSize(GameType world) {
     std::int64_t size = isLoaded(world) ? 0 : co_await remote_.downloadSize(labelOf(world));
     // Size 0 would unlock a world that is not there. With a size its button stays, and a tap tries again.
     if (size == 0 && !load(world)) size = unknownDownloadSize;
-    bus().PostNotification(contentOf(world).sizeMessage, this, size);
+    PostNotification(contentOf(world).sizeMessage, size);
 }
 
 Routine _Assetbundle::download(GameType world) {
     if (downloading_ == world) co_return;
-    if (downloading_) bus().PostNotification(contentOf(world).textMessage, this, std::string("Please Wait..."));
+    if (downloading_) PostNotification(contentOf(world).textMessage, std::string("Please Wait..."));
     while (downloading_) co_await nextFrame();
 
     downloading_ = world;
@@ -125,7 +124,7 @@ Task<bool> _Assetbundle::fetch(GameType world) {
         const int percentage = int(std::lround(fraction * 100));
         if (percentage <= highest) return;
         highest = percentage;
-        bus().PostNotification(contentOf(world).progressMessage, this, percentage);
+        PostNotification(contentOf(world).progressMessage, percentage);
     });
 }
 
@@ -134,7 +133,7 @@ bool _Assetbundle::load(GameType world) try {
         remote_.mount(labelOf(world));
         index(world);
     }
-    bus().PostNotification(contentOf(world).progressMessage, this, worldLoadedPercentage);
+    PostNotification(contentOf(world).progressMessage, worldLoadedPercentage);
     return true;
 } catch (const std::runtime_error& error) {
     log::error("FAILED LOAD WITH {}!", error.what());
@@ -144,9 +143,8 @@ bool _Assetbundle::load(GameType world) try {
 void _Assetbundle::index(GameType world) {
     const int count = int((GameDatabase.of(world) = readKeys(world)).size());
     alreadyLoadedData_[int(world)] = true;
-    bus().PostNotification(TvMessageCenter::AA_TOTAL_ASSET_COUNT, this, count);
-    for (int loaded = 0; loaded <= count; ++loaded)
-        bus().PostNotification(TvMessageCenter::AA_LOADED_ASSET, this, loaded);
+    PostNotification(TvMessageCenter::AA_TOTAL_ASSET_COUNT, count);
+    for (int loaded = 0; loaded <= count; ++loaded) PostNotification(TvMessageCenter::AA_LOADED_ASSET, loaded);
 }
 
 }  // namespace rz

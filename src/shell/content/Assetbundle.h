@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/RemoteContent.h"
+#include "shell/bus/TvNotificationCenter.h"
 #include "shell/content/WorldContent.h"
 
 namespace rz {
@@ -21,7 +22,7 @@ inline constexpr std::int64_t unknownDownloadSize = 1;
 ///     const Ref<Node> princess = co_await _Assetbundle::Instance->Instantiate("Princess", GameType::LumoraCastle);
 ///
 /// Give it a node of its own, which it keeps across scenes. A second layer destroys itself.
-class _Assetbundle : public Component {
+class _Assetbundle : public Component, public TvNotificationExtensions<_Assetbundle> {
 public:
     static inline Ref<_Assetbundle> Instance;
 

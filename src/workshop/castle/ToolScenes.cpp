@@ -15,17 +15,20 @@
 #include "castle/screens/DailyRewardManager.h"
 #include "castle/screens/LeaderboardManager.h"
 #include "castle/screens/PrincessBadgeManager.h"
+#include "castle/selfie/PrincessChampionSelfieManager.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 #include "scan/ImageTrackerSample.h"
 #include "scan/ScanScenes.h"
 #include "scan/castle/PrincessScanManager.h"
 #include "shell/behaviours/ArgumentFunction.h"
 #include "shell/cloud/GooglePlayManager.h"
-#include "shell/notices/AppflyerEventSystemData.h"
+#include "shell/notices/AnalyticsEvents.h"
 #include "shell/notices/MobileNotif.h"
 #include "shell/start/StartScene.h"
 #include "workshop/Bench.h"
+#include "workshop/castle/CastleDrafts.h"
 
 namespace rz::workshop {
 namespace {
@@ -38,17 +41,17 @@ struct Tool {
 };
 
 /// A tool closes the drawer, so that what it does can be seen.
-void addDrawer(Node& scene, const std::vector<Tool>& tools) {
+void addDrawer(Node& scene, const std::vector<Tool>& tools, int columns = 3) {
     constexpr int overTheScene = 90;
     Canvas& front = scene.make<Canvas>("Tools", overTheScene);
     Button& handle =
         addButton(front, at(Anchor::TopLeft, {24, -124}, {170, 72}), {"Alat", "prop/hammer-and-wrench"}, {});
-    Popup& drawer = addPopup(front, "Drawer", "Alat Pengembang", {1000, 600});
+    Popup& drawer = addPopup(front, "Drawer", "Alat Pengembang", {std::max(600.f, 310.f * float(columns) + 70), 600});
     auto& switcher = front.node().add<ArgumentFunction>(std::vector<Ref<Node>>{drawer.node()});
     handle.onClick = [&switcher] { switcher.SetActiveOn(); };
     drawer.addCloseButton();
 
-    Grid& grid = addGrid(drawer.panel(), centered({0, -14}, {}), 3, {296, 72}, {14, 10});
+    Grid& grid = addGrid(drawer.panel(), centered({0, -14}, {}), columns, {296, 72}, {14, 10});
     for (const Tool& tool : tools)
         addButton(grid, {}, {tool.name, {}, theme().secondary}, [&switcher, use = tool.use] {
             switcher.SetActiveOff();
@@ -136,9 +139,17 @@ void buildStartToolsScene(Node& scene) {
     addDrawer(scene, {{"Promo toko", [] { MobileNotif::instance->NotifMinimarket(wallClock().now().plusDays(1)); }},
                       {"Promo hadiah", [] { MobileNotif::instance->NotifHadiah(); }},
                       {"Promo terakhir", [] { MobileNotif::instance->NotifHadiah2(); }},
-                      {"Catat lencana", [] { AppflyerEventSystemData::SendBadgeClaim("Uji"); }},
-                      {"Catat kode", [] { AppflyerEventSystemData::SendRedeemCode(0); }},
+                      {"Catat lencana", [] { AnalyticsEvents::SendBadgeClaim("Uji"); }},
+                      {"Catat kode", [] { AnalyticsEvents::SendRedeemCode(0); }},
                       {"Keluar dari awan", [] { GooglePlayManager::Instance->SignoutGoogle(); }}});
+}
+
+void buildSelfieToolsScene(Node& scene) {
+    buildSelfieScene(scene);
+    addDrawer(scene,
+              {{"Event foto", [] { sceneOwn<PrincessChampionSelfieManager>().openBanner(); }},
+               {"Ke aula", [] { sceneOwn<PrincessChampionSelfieManager>().backToHall(); }}},
+              1);
 }
 
 }  // namespace rz::workshop

@@ -9,5 +9,6 @@ namespace rz::workshop {
 void buildHallToolsScene(Node& scene);
 void buildScanToolsScene(Node& scene);
 void buildStartToolsScene(Node& scene);
+void buildSelfieToolsScene(Node& scene);
 
 }  // namespace rz::workshop

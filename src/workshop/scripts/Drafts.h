@@ -28,6 +28,12 @@ struct UserGoogleLoginData {
     RZ_FIELDS(gids, userToken, email)
 };
 
+struct Insight {
+    std::string judul, isi;
+    RZ_FIELDS(judul, isi)
+};
+
 class RobotBallScript : public Component {};
+class UICenterOnClick : public Component {};
 
 }  // namespace rz::workshop::drafts
