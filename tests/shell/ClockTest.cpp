@@ -1,3 +1,4 @@
+#include "shell/backend/Fetch.h"
 #include "shell/clock/TimeManager.h"
 #include "support/EngineTest.h"
 #include "support/FakeHost.h"
@@ -22,6 +23,12 @@ TEST_F(ClockTest, FollowsTheDeviceAtEachRefreshWhateverTheServerSays) {
     http().setOnline(false);
     pass(10);
     EXPECT_EQ(clock.getCurrentTimeNow(), "09:00:20");
+}
+
+TEST(HttpDate, IsReadOrRefused) {
+    EXPECT_EQ(backend::parseHttpDate("Sat, 26 Dec 2026 18:05:09 GMT"), DateTime::from({2026, 12, 26, 18, 5, 9}));
+    for (const char* bad : {"", "Sat, 26 Des 2026 18:05:09 GMT", "Sat, 26 Dec 2026 18:05:09 WIB"})
+        EXPECT_FALSE(backend::parseHttpDate(bad)) << bad;
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ OptionManager::OptionManager()
       effects_{effectsKeys, audio().effects, 1} {
     addControls(music_, "BGM", "Musik", "prop/musical-notes", 62);
     addControls(effects_, "SFX", "Efek Suara", "prop/speaker-high-volume", -88);
-    music_.slider->onChange = [this](float) { ChangeBGM(); };
-    effects_.slider->onChange = [this](float) { ChangeSFX(); };
+    music_.slider->onChange = [this](float value) { ChangeBGM(value); };
+    effects_.slider->onChange = [this](float value) { ChangeSFX(value); };
     music_.toggle->onChange = [this](bool on) { ToggleBGM(on); };
     effects_.toggle->onChange = [this](bool on) { ToggleSFX(on); };
     addCloseButton();

@@ -15,8 +15,8 @@ class OptionManager : public Popup {
 public:
     OptionManager();
 
-    void ChangeBGM() const { music_.takeSlider(); }
-    void ChangeSFX() const { effects_.takeSlider(); }
+    void ChangeBGM(float value) const { music_.setVolume(value); }
+    void ChangeSFX(float value) const { effects_.setVolume(value); }
     void ToggleBGM(bool on) const { music_.switchOn(on); }
     void ToggleSFX(bool on) const { effects_.switchOn(on); }
 
@@ -30,7 +30,6 @@ private:
 
         void showStored() const;
         void setVolume(float value) const;
-        void takeSlider() const { setVolume(slider->value()); }
         void switchOn(bool on) const;
     };
 
