@@ -19,7 +19,6 @@
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "scan/ImageTrackerSample.h"
 #include "scan/ScanScenes.h"
 #include "scan/castle/PrincessScanManager.h"
 #include "shell/behaviours/ArgumentFunction.h"
@@ -125,11 +124,7 @@ void buildHallToolsScene(Node& scene) {
 
 void buildScanToolsScene(Node& scene) {
     scan::buildCastleScanScene(scene);
-    using Tracker = scan::ImageTrackerSample;
-    addDrawer(scene, {{"Lacak biasa", [] { sceneOwn<Tracker>().SetNormalMode(); }},
-                      {"Lacak lama", [] { sceneOwn<Tracker>().SetExtendedMode(); }},
-                      {"Lacak banyak", [] { sceneOwn<Tracker>().SetMultiMode(); }},
-                      {"Ambil hitungan", [] { sceneOwn<scan::PrincessScanManager>().loadDataMarker(); }},
+    addDrawer(scene, {{"Ambil hitungan", [] { sceneOwn<scan::PrincessScanManager>().loadDataMarker(); }},
                       {"Catat pet",
                        [] { sceneOwn<scan::PrincessScanManager>().AddPet(castleCards().scanRecords().front()); }}});
 }
