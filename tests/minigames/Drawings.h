@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "device/gesture/Gesture.h"
 #include "engine/core/Random.h"
 
