@@ -8,12 +8,15 @@ namespace {
 
 class PowerUpTest : public TrackSceneTest {
 protected:
+    void raceWith(int number) {
+        SavedScripts::PUSelected = number;
+        SavedScripts::PUActivated = true;
+        enterRace();
+    }
     void raceWith(std::string_view fungsi) {
         play("scene dinoTrack0");  // for its content
         const auto& table = listDeskripsiPowerUp();
-        SavedScripts::PUSelected = int(std::ranges::find(table, fungsi, &statPU::fungsi) - table.begin());
-        SavedScripts::PUActivated = true;
-        enterRace();
+        raceWith(int(std::ranges::find(table, fungsi, &statPU::fungsi) - table.begin()));
     }
     /// How far the car turns while a steering key is held for a moment.
     float turnMade() {
@@ -34,19 +37,31 @@ TEST_F(PowerUpTest, TheShieldComesUpAndCanBeUsedAgainAfterItsCooldown) {
     EXPECT_TRUE(car().powerUps.isImune());
 }
 
-TEST_F(PowerUpTest, SpeedDrivesTheCarBeyondItsTopSpeedWithNoPedalDown) {
-    raceWith("SPEED");
-    play("wait 1.5\ntap PUBtn\nwait 0.6");
-    EXPECT_GT(car().speed(), car().MaxSpeed * 1.2f);
-}
-
-TEST_F(PowerUpTest, HandlingTurnsTheCarTighter) {
-    raceWith("HANDLING");
+TEST_F(PowerUpTest, EachOfTheFourteenDoesWhatItSaysFromItsButtonUntilItsTimeIsUp) {
+    enterRace();
     play("wait 2");
-    const float plain = turnMade();
-    raceWith("HANDLING");
-    play("wait 2\ntap PUBtn");
-    EXPECT_GT(turnMade(), plain * 1.2f);
+    const float plainTurn = turnMade();
+    const auto table = listDeskripsiPowerUp();
+    ASSERT_EQ(table.size(), 14);
+    for (int number = 0; number < std::ssize(table); ++number) {
+        const statPU& powerUp = table[number];
+        SCOPED_TRACE(powerUp.nama);
+        raceWith(number);
+        if (powerUp.fungsi == "IMUNE") {
+            play("tap PUBtn\nwait 0.5");
+            EXPECT_TRUE(car().powerUps.isImune());
+            EXPECT_TRUE(world().find("Shield"));
+        } else if (powerUp.fungsi == "SPEED") {
+            play("wait 1.5\ntap PUBtn\nwait 0.6");
+            EXPECT_GT(car().speed(), car().MaxSpeed * 1.2f) << "with no pedal down";
+            EXPECT_TRUE(world().find("effectBooster"));
+        } else {
+            play("wait 2\ntap PUBtn");
+            EXPECT_GT(turnMade(), plainTurn * 1.2f);
+        }
+        play(fmt::format("wait {}", powerUp.durasi + 1));
+        EXPECT_FALSE(car().powerUps.isImune() || car().powerUpBooster || car().handling > 1);
+    }
 }
 
 TEST_F(PowerUpTest, TheAssistantTakesTheWheel) {
