@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Application.h"
 #include "shell/account/LoginState.h"
 #include "shell/backend/Commands.h"
 #include "shell/backend/Secrets.h"
 #include "support/Await.h"
 #include "support/EngineTest.h"
 #include "support/FakeHost.h"
+#include "support/UnvouchedHost.h"
 
 namespace rz::backend {
 namespace {
@@ -59,6 +63,30 @@ TEST_F(BackendClientTest, OnlyAGoodProbeLetsThePostGo) {
     const Reply reply = await(engine, castleScore(0, 5).probeAndSend());
     EXPECT_EQ(reply.as<FormRespon>()->success, "true");
     EXPECT_FALSE(reply.as<ScoreRespon>()) << "a wrong type is no record";
+}
+
+TEST_F(BackendClientTest, AnHttpsHostMustProveWhoItIsBeforeItHearsTheKeys) {
+    logIn();
+    const UnvouchedHost impostor;
+    settings().set("backend.host", impostor.url());
+    const Reply reply = await(engine, castleSaveDownload().send());
+    EXPECT_TRUE(reply.networkError());
+    EXPECT_THAT(reply.error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(impostor.heard(), "");
+}
+
+TEST_F(BackendClientTest, ALinkFromAReplyOpensOnlyAsAWebAddress) {
+    const std::pair<const char*, bool> links[] = {
+        {"https://promo.example/foto", true}, {"http://promo.example/", true},
+        {"file:///etc/passwd", false},        {"javascript:alert(1)", false},
+        {"intent://scan/#Intent;end", false}, {"https://promo.example/\\n; rm -rf ~", false},
+        {" https://promo.example/", false},   {"", false},
+    };
+    for (const auto& [link, opens] : links) {
+        const std::string reply = fmt::format(R"({{"data": {{"is_event": true, "link_event": "{}"}}}})", link);
+        const Banner banner = *Reply{{.text = reply}}.as<Banner>();
+        EXPECT_EQ(application().openLink(banner.data.link_event), opens) << link;
+    }
 }
 
 TEST(Secrets, NeverSurviveIntoALoggedReply) {
