@@ -3,6 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "shell/account/LoginState.h"
 #include "shell/backend/Commands.h"
+#include "shell/cloud/GooglePlayManager.h"
 #include "support/Await.h"
 #include "support/CloudTest.h"
 #include "support/FakeHost.h"
@@ -72,10 +73,16 @@ TEST_F(SecondClientTest, LeavesTheIdentityOutOnlyWhereAFamilyMaySkipIt) {
 TEST_F(SecondClientTest, KeepsPasswordsAndTokensOutOfTheLog) {
     settings().set("backend.test_api", host.url("/second"));
     host.answer("/second", {R"({"message": "true, hidden-1", "data": {"access_token": "hidden-2"}})"});
+    GooglePlayManager::Instance->G_info.UserToken = "hidden-3";
     log::setLevel(log::Level::Debug);
     testing::internal::CaptureStderr();
     await(engine, ApiData::LoginUser("Ibu", "hidden-1"));
-    await(engine, api::LoginServer("G", "hidden-1"));
+    host.answer("/second",
+                {R"({"message": "Welcome back", "data": {"access_token": "hidden-4", "user_key": "hidden-5"}})"});
+    await(engine, api::LoginServer("G", "hidden-3"));
+    await(engine, api::Login());
+    await(engine, api::RegisterUser());
+    await(engine, api::Upgrade());
     const std::string logged = testing::internal::GetCapturedStderr();
     log::setLevel(log::Level::Info);
     EXPECT_THAT(logged, testing::HasSubstr("10006"));

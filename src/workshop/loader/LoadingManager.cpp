@@ -1,5 +1,6 @@
 #include "workshop/loader/LoadingManager.h"
 
+#include "engine/audio/Audio.h"
 #include "shell/bus/TvNotificationCenter.h"
 #include "workshop/loader/ManagerPreload.h"
 
@@ -86,6 +87,7 @@ void _LoadingManager::showPercentage(GameType world, float fraction) {
     of(world).download->setText("DOWNLOADING  {:.0f}%", fraction * 100);
     of(world).image->value = fraction;
     if (fraction != 1) return;
+    playSound("sound/ding");
     endDownload(world);
     setStatus(world, StateCondition::Completed, "START");
     run(load(world));
@@ -114,6 +116,7 @@ Routine _LoadingManager::load(GameType world) {
 }
 
 void _LoadingManager::offerAnotherTry(GameType world) {
+    playSound("sound/wrong");
     setStatus(world, StateCondition::NeedDownload, "DOWNLOAD FAILED, TRY AGAIN");
     of(world).image->value = 0;
     SetPanelLoading(bigPanelOf(world));

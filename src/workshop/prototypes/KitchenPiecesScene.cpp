@@ -50,7 +50,7 @@ void addIngredients(Node& scene) {
 void addPlating(Node& scene, Widget& screen) {
     constexpr float width = 3.4f;
     const auto& menu = cooking::cookbook().Menu;
-    Grid& row = addGrid(screen, at(Anchor::Top, {0, -166}, {}), dishesOnOffer, {250, 72}, {12, 0});
+    Grid& row = addGrid(screen, at(Anchor::Top, {0, -166}, {}), dishesOnOffer, {272, 72}, {12, 0});
     std::vector<Ref<Toggle>> choices;
     for (int dish = 0; dish < dishesOnOffer; ++dish)
         choices.emplace_back(addChoice(row, {}, {menu[dish].nameMenu, menu[dish].dishPicture(), palette::pink}));

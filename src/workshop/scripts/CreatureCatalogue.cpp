@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "shell/backend/Fetch.h"
 
@@ -32,6 +33,11 @@ struct Creature {
 std::string capitalised(std::string word) {
     if (!word.empty()) word.front() = char(std::toupper(static_cast<unsigned char>(word.front())));
     return word;
+}
+
+void showType(Label& label, std::string text) {
+    label.parent()->show(!text.empty());
+    label.setText(std::move(text));
 }
 
 PictureRef blackPicture() {
@@ -65,7 +71,7 @@ void CreatureCatalogue::showBlank(std::string nameText, std::string numberText) 
     picture->picture = blackPicture();
     name->setText(std::move(nameText));
     number->setText(std::move(numberText));
-    for (const Ref<Label>& type : types) type->setText("");
+    for (const Ref<Label>& type : types) showType(*type, "");
 }
 
 Routine CreatureCatalogue::fetch(int index) {
@@ -78,8 +84,9 @@ Routine CreatureCatalogue::fetch(int index) {
 
     picture->picture = withHardPixels(*portrait);
     name->setText(capitalised(creature->name));
+    playSound("sound/sparkle");
     for (std::size_t i = 0; i < std::min(types.size(), creature->types.size()); ++i)
-        types[i]->setText(capitalised(creature->types[i].type.name));
+        showType(*types[i], capitalised(creature->types[i].type.name));
 }
 
 }  // namespace rz::workshop

@@ -12,6 +12,7 @@ class CreatureCatalogue : public Component {
 public:
     Ref<PictureBox> picture;
     Ref<Label> name, number;
+    /// Each on a plate of its own, which shows only while it names a type.
     std::vector<Ref<Label>> types;
 
     void ShowRandomCreature();
