@@ -28,7 +28,16 @@ TEST_F(WorkshopScenesTest, SecondLoaderReportsAFailedDownloadAndLoadsOnlyAtAnoth
     const DatabaseInformation& keys = _ManagerPreload::Instance->GameDatabase;
     EXPECT_TRUE(keys.Vrumbo_assets.empty());
 
-    play("tap \"Turbo Trail\"\ntap START\ntap-when LoadCastle\nwait 2\ntap ShowRacing\ntap ShowCastle");
+    play(R"(tap "Turbo Trail"
+            tap START
+            network off
+            tap-when LoadCastle
+            until "Coba lagi"
+            network on
+            tap LoadCastle
+            until Termuat
+            tap ShowRacing
+            tap ShowCastle)");
     EXPECT_TRUE(world().find("Rexo_Dino"));
     EXPECT_TRUE(world().find("Sorcerer"));
 }

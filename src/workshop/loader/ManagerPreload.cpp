@@ -34,7 +34,7 @@ void _ManagerPreload::Instantiate(const std::string& key, Vec3 position, Quat ro
     spawnContent(GameDatabase, world, key, position, rotation, parent);
 }
 
-Routine _ManagerPreload::downloadAndLoad(GameType world) {
+Task<bool> _ManagerPreload::LoadAssetBundles(GameType world) {
     if (const std::int64_t size = co_await measure(world); size > 0)
         bus().PostNotification(AA_NEW_UPDATE_SIZE, this, _Assetbundle::Byte2TextFormater(float(size)));
     const auto logProgress = [](float fraction) { log::debug("{:.0f}%", fraction * 100); };
@@ -42,9 +42,10 @@ Routine _ManagerPreload::downloadAndLoad(GameType world) {
         if (loaded == 0) bus().PostNotification(AA_TOTAL_ASSET_COUNT, this, total);
         bus().PostNotification(AA_LOADED_ASSET, this, loaded);
     };
-    if (!co_await download(world, logProgress) || !co_await load(world, postCount)) co_return;
+    if (!co_await download(world, logProgress) || !co_await load(world, postCount)) co_return false;
     bus().PostNotification(AA_FINISH_LOAD, this,
                            world == GameType::Vrumbo ? FinishedLoad::racing : FinishedLoad::castle);
+    co_return true;
 }
 
 Task<std::int64_t> _ManagerPreload::measure(GameType world) {

@@ -23,8 +23,8 @@ public:
     /// The catalog has been asked for.
     bool finishInitialize = false;
 
-    /// Downloads and loads a world. `AA_FINISH_LOAD` follows only if both went well.
-    void LoadAssetBundles(GameType world) { run(downloadAndLoad(world)); }
+    /// Downloads and loads a world, and says whether both went well. Only then does `AA_FINISH_LOAD` follow.
+    Task<bool> LoadAssetBundles(GameType world);
 
     void Instantiate(const std::string& key, GameType world) { Instantiate(key, {}, {}, world); }
     void Instantiate(const std::string& key, Vec3 position, Quat rotation, GameType world);
@@ -41,7 +41,6 @@ private:
     void awake() override;
     void start() override { run(initialize()); }
     Routine initialize();
-    Routine downloadAndLoad(GameType world);
     std::optional<KeyTable> open(GameType world);
 
     RemoteContent remote_;

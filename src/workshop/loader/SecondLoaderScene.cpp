@@ -25,6 +25,14 @@ constexpr WorldLook worldLooks[] = {
      &_LoadingManager::QvButtonDownload, "Rexo_Dino", 3.4f, 215},
 };
 
+/// The button tells how its load went, since nothing else on the screen does.
+Routine loadAndTell(Ref<Button> button, GameType world) {
+    button->label->setText("Memuat...");
+    const bool loaded = co_await _ManagerPreload::Instance->LoadAssetBundles(world);
+    button->label->setText(loaded ? "Termuat" : "Coba lagi");
+    playSound(loaded ? "sound/ding" : "sound/wrong");
+}
+
 /// Puts one of the world's objects on the stand, or takes it away again.
 void toggleSample(Node& stand, const WorldLook& look) {
     _ManagerPreload& loader = *_ManagerPreload::Instance;
@@ -60,10 +68,9 @@ void addWorldColumn(Node& scene, _LoadingManager& manager, const WorldLook& look
     Node& stand = scene.addChild("Stand", {look.side * 5, -2.4f, 0});
     stand.localScale = Vec3(look.sampleScale);
     Grid& row = addGrid(column, at(Anchor::Bottom, {}, {}), 2, {150, 100}, {10, 0});
-    addTileButton(row, {}, {"Muat", "prop/package", palette::blue},
-                  [&look] { _ManagerPreload::Instance->LoadAssetBundles(look.world); })
-        .node()
-        .name = fmt::format("Load{}", look.name);
+    Button& load = addTileButton(row, {}, {"Muat", "prop/package", palette::blue}, {});
+    load.node().name = fmt::format("Load{}", look.name);
+    load.onClick = [&load, &look] { load.run(loadAndTell(load, look.world)); };
     addTileButton(row, {}, {"Contoh", "prop/eyes", palette::purple}, [&stand, &look] { toggleSample(stand, look); })
         .node()
         .name = fmt::format("Show{}", look.name);
