@@ -29,11 +29,17 @@ TEST_F(HubTest, TheCarLastCentredIsTheOneShownAndRaced) {
     play("expect " + car.shownName());
 }
 
-TEST_F(HubTest, SoundAndSteeringSettingsReachTheTrack) {
-    play("scene MainMenu\ntap Pengaturan\ntap BGM\ntap SFXSlider\ntap acc\nscene dinoTrack0");
-    EXPECT_TRUE(audio().music.mute);
-    EXPECT_FALSE(audio().effects.mute);
-    EXPECT_NEAR(audio().effects.volume, 0.5f, 0.02f);
+TEST_F(HubTest, SoundAndSteeringSettingsReachEveryRacingScene) {
+    play("scene MainMenu\ntap Pengaturan\ntap BGM\ntap SFXSlider\ntap acc");
+    for (const char* scene :
+         {"dinoTrack0", "futureTrack5", "AfterRace", "\"Champion Selfie\"", "CharacterCreation", "CarScan", "Menu"}) {
+        SCOPED_TRACE(scene);
+        audio().music = audio().effects = {};
+        play(fmt::format("scene {}", scene));
+        EXPECT_TRUE(audio().music.mute);
+        EXPECT_FALSE(audio().effects.mute);
+        EXPECT_NEAR(audio().effects.volume, 0.5f, 0.02f);
+    }
     EXPECT_TRUE(store().isAccOn);
 }
 

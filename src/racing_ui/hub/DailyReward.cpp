@@ -23,13 +23,14 @@ void ClaimReward(int score) {
 
 }  // namespace
 
-void offerDailyReward(Widget& parent) {
-    if (std::exchange(oncePerRun.claimed, true) || !ladder().offer(loginState().currentDate)) return;
+Ref<Widget> offerDailyReward(Widget& parent) {
+    if (std::exchange(oncePerRun.claimed, true) || !ladder().offer(loginState().currentDate)) return {};
     store().saveData();
     const auto rewardValue = loadTable<std::vector<int>>("racing/rules/daily_reward");
     auto& panel = parent.add<LadderPopup>("RewardUI", fill(), rewardValue, ladder().day, "Hari");
     panel.onClaim = [score = rewardValue.at(ladder().day)] { ClaimReward(score); };
     panel.show();
+    return panel;
 }
 
 }  // namespace rz::racing

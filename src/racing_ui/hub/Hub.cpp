@@ -48,7 +48,13 @@ Hub::Hub(RacingSceneChanger& changer) : showroom(add<Showroom>("Showroom", fill(
 void Hub::start() {
     showroom->cars().NextCar(SavedScripts::selectCarIndex);
     open(*mainmenuUI);
-    offerDailyReward(*this);
+    run(welcome());
+}
+
+Routine Hub::welcome() {
+    // One pop-up at a time: the winners wait until the day's reward has been taken or put aside.
+    const Ref<Widget> reward = offerDailyReward(*this);
+    co_await until([reward] { return !reward || !reward->shown(); });
     announceWinners(*this);
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     void start() override;
+    Routine welcome();
     void update() override;
     void open(HubPage page);
     void open(Page& page);
