@@ -148,6 +148,20 @@ TEST_F(RaceRulesTest, APauseKeepsPlaceSpeedAndClockAndCannotGetOutOfStep) {
     EXPECT_FALSE(pause().paused()) << "a quiz that has closed holds nothing";
 }
 
+TEST_F(RaceRulesTest, TheResultFollowsTheFlagAfterFourSecondsOfRaceAndAPauseLengthensThem) {
+    start();
+    laps().playersFinished();
+    pass(2);
+    pause().PauseGame();
+    pass(5);
+    EXPECT_EQ(display->results, 0);
+    pause().PauseGame();
+    pass(1.9f);
+    EXPECT_EQ(display->results, 0);
+    pass(0.2f);
+    EXPECT_EQ(display->results, 1);
+}
+
 TEST_F(RaceRulesTest, ObstaclesCostSpeedDownToThreeFifthsUntilAPitStopIsSolved) {
     startAlone();
     const float full = player().MaxSpeed;
