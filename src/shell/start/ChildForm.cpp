@@ -111,6 +111,7 @@ ChildEntry ChildForm::entry() const {
 void ChildForm::IsiProvinsi(const RegisteredClass& record) {
     std::vector<std::string> date = split(record.birthday, '-');
     date.resize(3);
+    log::debug("isi provinsi {}", record.birthday);
     const std::pair<Ref<TextField>, std::string> known[]{{anakInputField_, record.ChildUserName},
                                                          {yearInput_, date[0]},
                                                          {monthInput_, date[1]},

@@ -19,7 +19,10 @@ void takeCloudRecord() {
 }  // namespace
 
 Routine RegisterManager::Login() {
+    log::debug("login {}", loginState().skipGoogle);
     const backend::Reply reply = co_await waitFor(backend::login(parentName(), account::identity()).send());
+    // The reply itself is logged, without its keys, where every exchange is.
+    log::debug("login Respon");
     if (reply.networkError()) log::warning("ERROR LOGIN");
 
     if (reply.says("Please update latest version"))
@@ -36,10 +39,14 @@ Routine RegisterManager::welcomeBack(JsonRespon reply) {
     loginState().sign = reply;
     account::adoptIdentity(reply.data);
     const RegisteredClass& record = loginState().DataRegister;
+    log::debug("{}", record.provinsi);
 
     if (record.ChildUserName.empty()) {
         if (!parentName().empty()) co_return screen_->openScene(Panel::ChildForm);
-        if (contains(reply.message, "Invalid credentials")) co_return co_await RegisterDatabase();
+        if (contains(reply.message, "Invalid credentials")) {
+            log::debug("l1");
+            co_return co_await RegisterDatabase();
+        }
         screen_->openScene(Panel::Title);
         screen_->instalBaru->show();
     } else if (record.provinsi.empty()) {
@@ -49,6 +56,7 @@ Routine RegisterManager::welcomeBack(JsonRespon reply) {
     } else if (co_await fetchSavesOrWarn()) {
         initializeGameSetting();
         openWorldChoice(record.ChildUserName);
+        log::debug("ref {} skipgoogle {}", reply.data.referral_code, loginState().skipGoogle);
         AnalyticsEvents::SendLoginEvent();
         account::SaveData();
     }
@@ -73,7 +81,9 @@ Routine RegisterManager::CheckSaveGoogle() {
     screen_->instalBaru->hide();
     if (screen_->worldChoice->shown()) screen_->openScene(Panel::Title);
 
+    log::debug("check2");
     const CloudLoad result = co_await waitFor(gateway().load());
+    log::debug("check2a");
     if (result == CloudLoad::Failed) {
         warnOfLogin([this] { RegisterGoogle(); });
     } else if (result == CloudLoad::Found) {
@@ -88,17 +98,22 @@ Routine RegisterManager::CheckSaveGoogle() {
 
 Routine RegisterManager::UpgradeAccount() {
     const auto retry = [this] { UpgradeAcc(); };
+    log::debug("upgrade");
     if (!co_await waitFor(gateway().LoginGoogle())) co_return;
+    log::debug("berhasil");
     const CloudLoad result = co_await waitFor(gateway().load());
+    log::debug("berhasil2 {}", gateway().saveGoogle);
     if (result == CloudLoad::Failed) co_return warnOfLogin(retry);
 
     account::setSkipGoogle(false);
     screen_->worldChoice->googleBtn->hide();
     if (result == CloudLoad::Found) {
+        log::debug("login");
         takeCloudRecord();
         account::SaveData();
         co_return co_await Login();
     }
+    log::debug("registerUpgrade");
 
     const backend::Reply reply = co_await waitFor(backend::upgrade(parentName(), *account::identity()).send());
     if (reply.networkError()) log::warning("ERROR LOGIN");

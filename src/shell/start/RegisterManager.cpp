@@ -21,11 +21,13 @@ RegisterManager::RegisterManager(Widget& canvas) : screen_(canvas.add<StartScree
 bool RegisterManager::DebugMode() { return settings().isOn("development.debug_mode"); }
 
 void RegisterManager::start() {
+    log::debug("start");
     begin();
     if (!std::exchange(loginState().isBanner, true)) run(GetBanner());
 }
 
 Routine RegisterManager::GetStatusServer() {
+    log::debug("getstatus");
     if (loginState().login) co_return StartGame();
 
     const auto status = (co_await waitFor(backend::fetchStatus())).as<ServerStat>();
@@ -43,6 +45,7 @@ Routine RegisterManager::GetStatusServer() {
 }
 
 Routine RegisterManager::GetBanner() {
+    log::debug("getBanner");
     if (const PictureRef banner = co_await backend::fetchPicture(address::banner("Kejutan Referral Wendle.png")))
         screen_->worldChoice->showBanner(banner);
 }
@@ -60,6 +63,7 @@ void RegisterManager::StartGame() {
     if (DebugMode()) {
         startWithoutAccount();
     } else if (loginState().login) {
+        log::debug("login");
         // The record in memory is the current one; the cloud's is empty for a family without an e-mail address.
         initializeGameSetting();
         openWorldChoice(loginState().DataRegister.ParentUserName.value_or(""));
@@ -70,6 +74,7 @@ void RegisterManager::StartGame() {
 }
 
 void RegisterManager::startWithoutAccount() {
+    log::debug("START!");
     // A complete world saves the record, which must not replace a real account with an empty one.
     loginState().DataRegister = loadAccountFile().value_or(RegisteredClass{});
     openWorldChoice("");
@@ -77,8 +82,12 @@ void RegisterManager::startWithoutAccount() {
 }
 
 Routine RegisterManager::RegisterLoadData() {
-    loginState().DataRegister = loadAccountFile().value_or(RegisteredClass{});
+    log::debug("RegisterLoadData");
+    const auto file = loadAccountFile();
+    if (!file) log::debug("Save Data Didn't Exist");
+    loginState().DataRegister = file.value_or(RegisteredClass{});
     if (!loginState().DataRegister.ParentUserName) co_return screen_->instalBaru->show();
+    log::debug("parentuname");
 
     if (!loginState().skipGoogle) {
         if (!co_await waitFor(GooglePlayManager::Instance->LoginGoogle())) co_return;
@@ -94,6 +103,7 @@ void RegisterManager::initializeGameSetting() {
         MobileNotif::instance->CancelNotification();
         MobileNotif::instance->ReminderNotificationRegistered();
     }
+    log::debug("downloaded");
     bus().PostNotification(TvMessageCenter::AA_STARTINITIALIZE, this, ContentRequest::setUp);
 }
 
@@ -117,6 +127,9 @@ Routine RegisterManager::enableWorld(Ref<WorldButton> button, bool RegisteredCla
     if (loginState().login && screen_->worldChoice->shown()) account::SaveData();
 }
 
-void RegisterManager::DownloadPlayStore() { application().openLink(address::storePage()); }
+void RegisterManager::DownloadPlayStore() {
+    log::debug("downloadPlaystore");
+    application().openLink(address::storePage());
+}
 
 }  // namespace rz

@@ -52,6 +52,7 @@ void RegisterManager::RegisterParentName() {
 }
 
 void RegisterManager::RegisterChild() {
+    log::debug("regChild");
     Label& warning = *screen_->childForm->warning;
     if (const auto fault =
             screen_->childForm->entry().applyTo(loginState().DataRegister, wallClock().now().parts().year))
@@ -61,12 +62,15 @@ void RegisterManager::RegisterChild() {
 
     // A cloud copy that could not be read may hold this very family, whose saves registering would start afresh.
     const GooglePlayManager& cloud = *GooglePlayManager::Instance;
-    if (DebugMode())
+    log::debug("{} {}", loginState().DataRegister.birthday, cloud.loginStatus);
+    if (DebugMode()) {
         startWithoutAccount();
-    else if (pilihUlangProvinsi_ || (cloud.loginStatus == "berhasil" && cloud.canSave()))
+    } else if (pilihUlangProvinsi_ || (cloud.loginStatus == "berhasil" && cloud.canSave())) {
+        if (!pilihUlangProvinsi_) log::debug("registerGoogle");
         run(RegisterDatabase());
-    else
+    } else {
         screen_->pilihanGoogle->show();
+    }
 }
 
 Routine RegisterManager::RegisterDatabase() {
@@ -80,6 +84,9 @@ Routine RegisterManager::RegisterDatabase() {
         .upline_code = record.upline_code,
         .identity = pilihUlangProvinsi_ ? std::nullopt : account::identity()};
     screen_->parentPanel->warning->setText(connecting);
+    // The identity token stays out of the log.
+    log::debug("register {} {} {} {} {}", family.parent_uname, family.user_name, family.birthday, family.gender,
+               family.propinsi.value_or(""));
     const backend::Reply reply = co_await waitFor(backend::registration(family).send());
     screen_->parentPanel->warning->setText("");
     if (reply.networkError()) log::warning("ERROR LOGIN");
@@ -101,8 +108,10 @@ Routine RegisterManager::welcome(JsonRespon reply) {
 
     const JsonRespon::Data& data = reply.data;
     if (loginState().skipGoogle || data.referral_code.empty()) {
+        log::debug("googleaktif");
         screen_->worldChoice->googleBtn->show();
     } else if (!data.upline_name.empty()) {
+        log::debug("upline {}", data.upline_name);
         screen_->worldChoice->showReferralCode("kode Referal kamu : " + data.referral_code);
         screen_->worldChoice->referrals->showBonus(data.upline_name, referralBonus);
         run(PostScore(backend::racingScore(racingReferralArea, referralBonus)));
