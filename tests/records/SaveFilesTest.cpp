@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/Folders.h"
+#include "engine/storage/Prefs.h"
 #include "records/CastleDefaults.h"
 #include "records/SaveFiles.h"
 #include "records/nrbf/Decode.h"
@@ -185,6 +187,12 @@ TEST_F(SaveFiles, WhicheverFileOperationFailsTheOldOrTheNewFileIsThereWhole) {
          [] { return std::stoi(loadAccountFile().value().gender); }},
         {[](int n) { return saveCastleFile({.GameID = n}); }, [] { return loadCastleFile().value().GameID; }},
         {[](int n) { return saveRacingFile({.totalLaps = n}); }, [] { return loadRacingFile().value().totalLaps; }},
+        {[](int n) {
+             prefs().setInt("skipGoogle", n);
+             prefs().flush();
+             return Prefs(folders().data / "prefs.json").getInt("skipGoogle") == n;
+         },
+         [] { return Prefs(folders().data / "prefs.json").getInt("skipGoogle"); }},
     };
     for (const auto& file : files) {
         int failing = 0;
