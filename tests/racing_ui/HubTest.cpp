@@ -43,6 +43,13 @@ TEST_F(HubTest, SoundAndSteeringSettingsReachEveryRacingScene) {
     EXPECT_TRUE(store().isAccOn);
 }
 
+TEST_F(HubTest, ANewFamilysCollectorBadgeCountsFromNothing) {
+    play("scene MainMenu\ntap Lencana");
+    for (int badge = 1; badge <= 4; ++badge) play("tap MoveRight\nwait 0.6");
+    EXPECT_EQ(store().badgesList[4].badgeProgress, -2) << "the first car alone";
+    play("expect \"Kolektor Sejati\"\nexpect 0/25\nexpect-no -2/25");
+}
+
 TEST_F(HubTest, AShortWinnersListIsShownOnceARun) {
     play("scene MainMenu");
     loginState().sign = {.data = {.monthly = {.is_show = "true", .message = "Mei", .vrumbo_leaderboard = {"Bimo"}}}};

@@ -74,7 +74,8 @@ void BadgePage::PreviewBadge(int number) {
     tittleBadge->setText(status.nama);
     descBadge->setText(status.deskripsi);
     rewardBadge->setText("Reward score : {}", status.reward);
-    progressTxt->setText("{}/{}", progress, status.completeProgress);
+    // The collector's count starts below zero, as the first three cards do not count; a child sees none yet.
+    progressTxt->setText("{}/{}", std::max(progress, 0), status.completeProgress);
     progress_->value = clamp01(float(progress) / float(status.completeProgress));
     failure_->hide();
     showClaimButton();
