@@ -131,6 +131,9 @@ TEST_F(SaveFiles, ReadsWhatAnotherWriterMakes) {
     EXPECT_EQ(record.badgesList[3].badgeProgress, 9);
     EXPECT_EQ(record.statSpesials.at(0).waktuScan, DateTime::from({2000, 1, 1}));
     EXPECT_EQ(record.statSpesials.at(0).jumlah, 3);
+
+    // The castle's one text, under another id and after a library that nothing uses.
+    EXPECT_EQ(nrbf::decode<std::string>(stream(9, u8(12) + i32(3) + text("Other") + textObject(9, "{}"))), "{}");
 }
 
 TEST_F(SaveFiles, AFileThatLiesIsSetAsideAndCountsAsMissing) {
