@@ -49,7 +49,12 @@ void layOutNotes(RhythmScroller& scroller) {
 }  // namespace
 
 void buildRhythmScene(Node& scene) {
-    Canvas& screen = addBench(scene, "Jalur Irama");
+    // The title and the hint stand beside the lane, where no note passes under them.
+    Canvas& screen = addBench(scene, "");
+    addRibbon(screen, at(Anchor::TopLeft, {130, -18}, {360, 80}), "Jalur Irama");
+    Plate& hint = addPlate(screen, at(Anchor::TopLeft, {130, -116}, {360, 124}), cardPlate());
+    addLabel(hint, fill({18, 10}), "Arahkan tetikus ke lingkaran, lalu tekan Spasi atau klik kanan saat not lewat",
+             inkText(24));
     Camera& camera = addFlatStage(scene, "start/garden");
     auto& manager =
         scene.make<RhythmManager>("RhythmManager", camera, burstOf("fx/sparkle", 8), burstOf("fx/star", 18));
@@ -57,7 +62,6 @@ void buildRhythmScene(Node& scene) {
     auto& scroller = scene.make<RhythmScroller>("Notes", beatsPerMinute);
     layOutNotes(scroller);
 
-    addHint(screen, "Arahkan tetikus ke lingkaran, lalu tekan Spasi atau klik kanan saat not lewat");
     sway(addPicture(screen, centered({-380, -170}, {440, 306}), "start/castle-friends"),
          {.bob = 6, .rock = 2, .period = 60 / beatsPerMinute});
     addReadout(
