@@ -11,7 +11,8 @@
 namespace rz::workshop {
 
 void buildJumpScene(Node& scene) {
-    constexpr Vec2 room{12.6f, 7}, roomCenter{0, 1.2f};
+    // The ceiling lies under the title, so that the ball stays in sight.
+    constexpr Vec2 room{12.6f, 4.8f}, roomCenter{0, 0.1f};
     Canvas& screen = addBench(scene, "Uji Loncat");
     addFlatStage(scene, "start/garden");
     for (const Vec2& side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}})
