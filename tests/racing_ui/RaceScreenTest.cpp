@@ -3,6 +3,7 @@
 #include "racing_ui/TrackSceneTest.h"
 #include "racing_ui/display/Quiz.h"
 #include "racing_ui/display/RaceHud.h"
+#include "support/VirtualPad.h"
 
 namespace rz::racing {
 namespace {
@@ -35,6 +36,26 @@ TEST_F(RaceScreenTest, TiltTakesThePlaceOfTheSteeringButtons) {
     EXPECT_FALSE(world().find("Left"));
     EXPECT_NEAR(steeringAfter("tilt 0.15"), 0, 0.05f);
     EXPECT_GT(steeringAfter("tilt 0.4"), 0.3f);
+}
+
+TEST_F(RaceScreenTest, AnOrdinaryControllerDrivesByItsLeftStickAndTriggersAndPausesByStart) {
+    enterRace();
+    VirtualPad pad;
+    pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    play("wait 1.5");
+    EXPECT_GT(car()._localVelovity(), 1);
+    pad.set(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+    EXPECT_GT(steeringAfter("wait 0.1"), 0.3f);
+    pad.set(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN);
+    EXPECT_LT(steeringAfter("wait 0.1"), -0.3f);
+    pad.set(SDL_CONTROLLER_AXIS_LEFTX, 0);
+
+    pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    pad.set(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX);
+    play("wait 3");
+    EXPECT_LT(car()._localVelovity(), 0);
+    pad.set(SDL_CONTROLLER_BUTTON_START, true);
+    play("wait 0.1\nexpect Istirahat");
 }
 
 TEST_F(RaceScreenTest, PedalsDriveAndAPauseLetsGoOfThem) {

@@ -1,35 +1,9 @@
-#include <SDL.h>
-
 #include "racing/input/Bindings.h"
 #include "racing_ui/TrackSceneTest.h"
+#include "support/VirtualPad.h"
 
 namespace rz::racing {
 namespace {
-
-/// A controller that SDL takes for a real one, plugged in for as long as this exists.
-class VirtualPad {
-public:
-    VirtualPad() {
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                           SDL_CONTROLLER_BUTTON_MAX, 0);
-        joystick_ = SDL_JoystickOpen(index_);
-        // Triggers rest at the bottom of their range.
-        for (const int trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
-            SDL_JoystickSetVirtualAxis(joystick_, trigger, SDL_JOYSTICK_AXIS_MIN);
-    }
-    ~VirtualPad() {
-        SDL_JoystickClose(joystick_);
-        SDL_JoystickDetachVirtual(index_);
-    }
-
-    void set(SDL_GameControllerButton button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down); }
-
-private:
-    int index_;
-    SDL_Joystick* joystick_;
-};
 
 class RemappingTest : public TrackSceneTest {
 protected:
