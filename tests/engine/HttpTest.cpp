@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/net/Http.h"
 #include "support/Await.h"
 #include "support/EngineTest.h"
@@ -59,6 +61,31 @@ TEST_F(HttpTest, ALargeReplyArrivesInTheSameStepsEveryTime) {
     const auto note = [&](std::size_t bytes) { steps.push_back(bytes); };
     EXPECT_EQ(await(engine, http().send({.url = host.url("/pack"), .onProgress = note})).text.size(), 1'200'000u);
     EXPECT_EQ(steps, (std::vector<std::size_t>{512 << 10, 1024 << 10}));
+}
+
+TEST_F(HttpTest, NoMoreThanFourRequestsAreOpenAtOnce) {
+    host.answer("/", {.hangs = true});
+    for (int i = 0; i < 6; ++i) http().get(host.url("/"));
+    for (int i = 0; i < 50; ++i) {
+        engine.frame(1.f / framesPerSecond);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(host.heard().size(), 4u);
+}
+
+TEST_F(HttpTest, ASceneChangeEndsTheRoutineThatWaitsButNotItsRequest) {
+    host.answer("/", {"hello"});
+    scenes().add({1, "Next", [](Node&) {}});
+    const auto ask = [](std::string url, bool* answered) -> Routine {
+        co_await http().send({.url = std::move(url), .form = Form().set("cid", 1)});
+        *answered = true;
+    };
+    bool answered = false;
+    const RoutineHandle asking = scene().make<Component>("asker").run(ask(host.url("/"), &answered));
+    scenes().load("Next");
+    frames(10);
+    EXPECT_FALSE(asking.running() || answered);
+    EXPECT_EQ(host.heard(), std::vector<std::string>{"cid=1"});
 }
 
 TEST_F(HttpTest, AHangingHostTimesOutOnGameTime) {
