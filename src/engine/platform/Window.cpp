@@ -2,11 +2,30 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/core/Text.h"
 #include "engine/render/Screen.h"
 
 namespace rz {
+namespace {
+
+/// The graphics driver is unloaded when SDL quits, and what it keeps until then would show as leaks of an unknown
+/// library, which nothing can tell apart from ours. Kept loaded, the leak checker names it, and tools/leaks.supp
+/// passes over it.
+void keepDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 Window::~Window() {
     if (!window_) return;
@@ -57,6 +76,7 @@ void Window::createContext(const std::string& title, unsigned flags) {
     if (!window_ || !SDL_GL_CreateContext(window_))
         fail("OpenGL ES 3.0 is not available ({}). Install your graphics driver, or libgl1-mesa-dri and libegl-mesa0.",
              SDL_GetError());
+    keepDriverLoaded();
 
     const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     software_ = contains(renderer, "llvmpipe") || contains(renderer, "softpipe");

@@ -1,5 +1,7 @@
 #include "racing/race/Grid.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -19,6 +21,12 @@ namespace {
 
 constexpr float speedPerLevel = 0.05f, steeringPerLevel = 0.02f;
 
+/// The car choice leaves its stats in the stored settings, which may have been changed to anything since.
+float storedStat(const char* key, float fallback) {
+    const float stored = prefs().getFloat(key, fallback);
+    return std::isfinite(stored) && stored > 0 ? stored : fallback;
+}
+
 bool leavesSkidMarks() { return !championshipM::instance || championshipM::instance->b_GlobalSkidMark; }
 
 CarInfo playersCar() {
@@ -26,10 +34,9 @@ CarInfo playersCar() {
     CarInfo car = allCars()[chosen >= 0 && chosen < std::ssize(allCars()) ? chosen : 0];
     if (const StatusCar* status = SavedScripts::chosenCar()) {
         const auto level = float(status->level);
-        car.MaxSpeed = prefs().getFloat("CarMaxSpeed", car.MaxSpeed) * (1 + level * speedPerLevel);
-        car.carAcc = prefs().getFloat("CarAcc", car.carAcc) * (1 + level * speedPerLevel);
-        car.CarRotationSpeed =
-            prefs().getFloat("CarRotationSpeed", car.CarRotationSpeed) * (1 + level * steeringPerLevel);
+        car.MaxSpeed = storedStat("CarMaxSpeed", car.MaxSpeed) * (1 + level * speedPerLevel);
+        car.carAcc = storedStat("CarAcc", car.carAcc) * (1 + level * speedPerLevel);
+        car.CarRotationSpeed = storedStat("CarRotationSpeed", car.CarRotationSpeed) * (1 + level * steeringPerLevel);
     }
     return car;
 }
