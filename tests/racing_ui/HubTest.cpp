@@ -4,7 +4,9 @@
 #include "racing/garage/Catalog.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/carousel/Menu.h"
+#include "records/SaveFiles.h"
 #include "shell/account/LoginState.h"
+#include "shell/scenes/ChangeScene.h"
 #include "support/PlayTest.h"
 
 namespace rz::racing {
@@ -31,6 +33,9 @@ TEST_F(HubTest, TheCarLastCentredIsTheOneShownAndRaced) {
 
 TEST_F(HubTest, SoundAndSteeringSettingsReachEveryRacingScene) {
     play("scene MainMenu\ntap Pengaturan\ntap BGM\ntap SFXSlider\ntap acc");
+    const Quat knob = world().scene().find("knobSFX")->localRotation;
+    const Quat expected = turnAbout(axis::forward, 118 - prefs().getFloat("SFXVolume") * 228);
+    EXPECT_NEAR(std::abs(glm::dot(knob, expected)), 1, 1e-4) << "near 4 degrees at half volume";
     for (const char* scene :
          {"dinoTrack0", "futureTrack5", "AfterRace", "\"Champion Selfie\"", "CharacterCreation", "CarScan", "Menu"}) {
         SCOPED_TRACE(scene);
@@ -41,6 +46,24 @@ TEST_F(HubTest, SoundAndSteeringSettingsReachEveryRacingScene) {
         EXPECT_NEAR(audio().effects.volume, 0.5f, 0.02f);
     }
     EXPECT_TRUE(store().isAccOn);
+}
+
+TEST_F(HubTest, EachEraOpensOnceAndCountsTowardItsBadge) {
+    const auto toEras = "scene MainMenu\ntap Balapan\ntap Lanjut\ntap Lewati\nwait 0.5";
+    play(toEras);
+    play(toEras);
+    EXPECT_TRUE(store().dinoIsUnlock);
+    EXPECT_EQ(store().badgesList[5].badgeProgress, 1) << "the Dino era, once";
+    EXPECT_EQ(ChangeScene::namaEra, "DinoEra");
+
+    store().isDinoComplete = true;
+    store().saveData();
+    play(toEras);
+    EXPECT_TRUE(store().presentIsUnlock) << "opened in the visit that finds the Dino era complete";
+    EXPECT_FALSE(store().futureIsUnlock);
+    EXPECT_EQ(store().badgesList[5].badgeProgress, 2);
+    EXPECT_EQ(ChangeScene::namaEra, "NowEra");
+    EXPECT_EQ(loadRacingFile()->badgesList[5].badgeProgress, 2);
 }
 
 TEST_F(HubTest, ANewFamilysCollectorBadgeCountsFromNothing) {
