@@ -67,7 +67,11 @@ TEST_F(HubTest, EachEraOpensOnceAndCountsTowardItsBadge) {
 }
 
 TEST_F(HubTest, ANewFamilysCollectorBadgeCountsFromNothing) {
-    play("scene MainMenu\ntap Lencana");
+    play("scene MainMenu");
+    SavedScripts::carList.resize(1);
+    SavedScripts::powerupList.clear();
+    SavedScripts::specialList.clear();
+    play("tap Lencana");
     for (int badge = 1; badge <= 4; ++badge) play("tap MoveRight\nwait 0.6");
     EXPECT_EQ(store().badgesList[4].badgeProgress, -2) << "the first car alone";
     play("expect \"Kolektor Sejati\"\nexpect 0/25\nexpect-no -2/25");
