@@ -57,6 +57,8 @@ Routine RegisterManager::welcomeBack(JsonRespon reply) {
         initializeGameSetting();
         openWorldChoice(record.ChildUserName);
         log::debug("ref {} skipgoogle {}", reply.data.referral_code, loginState().skipGoogle);
+        if (!loginState().skipGoogle && !reply.data.referral_code.empty())
+            log::debug("ref 2 {}", reply.data.referral_code);
         AnalyticsEvents::SendLoginEvent();
         account::SaveData();
     }
