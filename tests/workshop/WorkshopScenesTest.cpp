@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/Mouse.h"
 #include "engine/scene/World.h"
@@ -6,6 +7,7 @@
 #include "workshop/prototypes/KitchenPieces.h"
 #include "workshop/prototypes/Knife.h"
 #include "workshop/prototypes/Rhythm.h"
+#include "workshop/scripts/CreatureCatalogue.h"
 
 namespace rz::workshop {
 namespace {
@@ -40,6 +42,17 @@ TEST_F(WorkshopScenesTest, SecondLoaderReportsAFailedDownloadAndLoadsOnlyAtAnoth
             tap ShowCastle)");
     EXPECT_TRUE(world().find("Rexo_Dino"));
     EXPECT_TRUE(world().find("Sorcerer"));
+}
+
+TEST_F(WorkshopScenesTest, CreatureCatalogueShowsTheEntryItDrew) {
+    // The stand-in's catalogue, which answers every number with one of these in turn.
+    constexpr const char* names[] = {"Bara", "Kiki", "Rimba", "Tirta", "Pipo", "Luna"};
+    play("scene Creatures\ntap-when Acak\nuntil-no Loading");
+    const auto& catalogue = node("Catalogue").get<CreatureCatalogue>();
+    const int number = parseInt(catalogue.number->text().substr(1)).value();
+    EXPECT_EQ(catalogue.name->text(), names[(number - 1) % std::size(names)]);
+    EXPECT_GT(catalogue.picture->picture->size().x, 1);
+    EXPECT_FALSE(catalogue.types.front()->text().empty());
 }
 
 TEST_F(WorkshopScenesTest, SelectionMarksOneEntry) {
