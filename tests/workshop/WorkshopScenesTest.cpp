@@ -55,10 +55,13 @@ TEST_F(WorkshopScenesTest, CreatureCatalogueShowsTheEntryItDrew) {
     EXPECT_FALSE(catalogue.types.front()->text().empty());
 }
 
-TEST_F(WorkshopScenesTest, SelectionMarksOneEntry) {
-    play("scene Selection\ntap-when Bara\ntap Rimba\ntap \"Buat mobil\"\nwait 0.1");
+TEST_F(WorkshopScenesTest, SelectionMarksOneEntryAndMakesAHiddenCar) {
+    play("scene Selection\ntap-when Bara\ntap Rimba\ntap \"Buat mobil\"\nwait 0.5");
     EXPECT_FALSE(node("Bara").children().front()->active());
     EXPECT_TRUE(node("Rimba").children().front()->active());
+    const Node* car = world().scene().find("Rexo_Dino");
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(car->activeSelf());
 }
 
 TEST_F(WorkshopScenesTest, BallJumpsUpAndRight) {
