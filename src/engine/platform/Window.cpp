@@ -25,10 +25,19 @@ void keepDriverLoaded() {
 #endif
 }
 
+bool drawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return contains(renderer, "llvmpipe") || contains(renderer, "softpipe");
+}
+
+/// Shaders live as long as the graphics context, so the context for drawing without a display is made once a
+/// process and kept for every engine that follows, such as one test after another.
+SDL_Window* offscreenWindow = nullptr;
+
 }  // namespace
 
 Window::~Window() {
-    if (!window_) return;
+    if (!window_ || window_ == offscreenWindow) return;
     SDL_GL_DeleteContext(SDL_GL_GetCurrentContext());
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -59,10 +68,16 @@ void Window::open(const std::string& title, bool fullscreen, bool waitForDisplay
 
 void Window::ensureContext() {
     if (window_) return;
+    if (offscreenWindow) {
+        window_ = offscreenWindow;
+        software_ = drawsInSoftware();
+        return;
+    }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("Cannot draw without a display: {}", SDL_GetError());
     createContext("", SDL_WINDOW_HIDDEN);
+    offscreenWindow = window_;
 }
 
 void Window::createContext(const std::string& title, unsigned flags) {
@@ -77,9 +92,7 @@ void Window::createContext(const std::string& title, unsigned flags) {
         fail("OpenGL ES 3.0 is not available ({}). Install your graphics driver, or libgl1-mesa-dri and libegl-mesa0.",
              SDL_GetError());
     keepDriverLoaded();
-
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    software_ = contains(renderer, "llvmpipe") || contains(renderer, "softpipe");
+    software_ = drawsInSoftware();
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
