@@ -113,6 +113,17 @@ TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingIt) {
     EXPECT_EQ(record().DF.FairyQuota, 2);
 }
 
+TEST_F(RunnerTest, TheDrawWindowRunsOnThroughAPause) {
+    play("scene PrincessMiniGameOutdoor");
+    skipTutorial();
+    game().recognizer->DrawEvent();
+    play("wait 0.5\ntap Pause\nwait 9");
+    EXPECT_TRUE(drawWindowOpen());
+    play("wait 1");
+    EXPECT_FALSE(drawWindowOpen());
+    EXPECT_FALSE(game().recognizer->pad->touchable);
+}
+
 TEST_F(RunnerTest, KeysStandInForTheVoiceAndAHeldKeyDoesNotFly) {
     play("scene PrincessMiniGameOutdoor");
     skipTutorial();
