@@ -108,6 +108,23 @@ TEST_F(RacingStore, TheHubSettlesLevelsAndBadgesWithTheLoginReply) {
     EXPECT_THAT(posted(10015), SizeIs(1));
 }
 
+TEST_F(RacingStore, EntriesOfTheWrongKindInTheLoginReplyAreLeftOut) {
+    saveRacingFile(
+        {.carList = {marker(0), marker(1)}, .statCar = {{marker(0), 2}, {marker(1), 2}}, .newSaveGame = true});
+    const auto reply = tryFromJson<JsonRespon>(R"({"message": "Welcome back", "data": {"user_key": "K",
+        "vrumbo_marker_levels": ["tiga", 3.5e40], "vrumbo_badge": ["1", 1, {}, 1.5, null, 1]}})");
+    ASSERT_TRUE(reply) << "an odd entry does not cost the family its login";
+    state.sign = *reply;
+    enterHub();
+
+    const VrumboPlayerData record = *loadRacingFile();
+    EXPECT_EQ(std::pair(record.statCar.at(0).level, record.statCar.at(1).level), std::pair(2, 2));
+    std::string claimed;
+    for (const BadgeList& badge : record.badgesList) claimed += badge.badgeClaim ? 'x' : '.';
+    EXPECT_EQ(claimed, ".x...x.....");
+    EXPECT_THAT(posted(20019), IsEmpty());
+}
+
 TEST_F(RacingStore, ProgressComesBackFromTheCloudEvenIfTheNetworkHasGoneSince) {
     newSignedInGateway();
     logIn("ibu@keluarga.example");

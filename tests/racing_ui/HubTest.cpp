@@ -79,8 +79,10 @@ TEST_F(HubTest, ANewFamilysCollectorBadgeCountsFromNothing) {
 
 TEST_F(HubTest, AShortWinnersListIsShownOnceARun) {
     play("scene MainMenu");
-    loginState().sign = {.data = {.monthly = {.is_show = "true", .message = "Mei", .vrumbo_leaderboard = {"Bimo"}}}};
-    play("scene MainMenu\nexpect \"Pemenang Bulan Mei 2021\"\nexpect Bimo\nscene MainMenu\nexpect-no Pemenang");
+    loginState().sign = tryFromJson<JsonRespon>(
+        R"({"data": {"monthly": {"is_show": "true", "message": "Mei", "vrumbo_leaderboard": [404, "Bimo"]}}})");
+    play("scene MainMenu\nexpect \"Pemenang Bulan Mei 2021\"\nexpect Bimo\nexpect-no 404");
+    play("scene MainMenu\nexpect-no Pemenang");
 }
 
 }  // namespace rz::racing

@@ -24,18 +24,20 @@ void reportMarkers() {
     PostToDatabase::PostMarker(SavedScripts::namaMarker);
 }
 
-void settleLevels(const std::vector<int>& onServer) {
+/// A car that the server has no readable level for keeps its own.
+void settleLevels(const std::vector<Loose<int>>& onServer) {
     for (StatusCar& car : SavedScripts::statCar) {
         const auto marker = markerNumber(car.carName);
-        if (!marker || *marker >= std::ssize(onServer)) continue;
-        if (onServer[*marker] < car.level)
+        if (!marker || *marker >= std::ssize(onServer) || !onServer[*marker].value) continue;
+        const int level = *onServer[*marker].value;
+        if (level < car.level)
             PostToDatabase::PostLevel(*marker, car.level);
         else
-            car.level = std::min(onServer[*marker], lastCarLevel());
+            car.level = std::min(level, lastCarLevel());
     }
 }
 
-void settleBadges(std::vector<BadgeList>& badges, const std::vector<int>& onServer) {
+void settleBadges(std::vector<BadgeList>& badges, const std::vector<Loose<int>>& onServer) {
     for (int badge = 0; badge < std::min(std::ssize(badges), std::ssize(onServer)); ++badge) {
         if (onServer[badge] == 1) badges[badge].badgeClaim = true;
         if (onServer[badge] == 0 && badges[badge].badgeClaim) PostToDatabase::PostAllBadge(badge);

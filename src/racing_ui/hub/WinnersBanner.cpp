@@ -9,7 +9,7 @@
 
 namespace rz::racing {
 
-constexpr int winnersNamed = 5;
+constexpr std::size_t winnersNamed = 5;
 
 void announceWinners(Widget& parent) {
     const JsonRespon::Monthly& monthly = loginState().account().monthly;
@@ -24,14 +24,17 @@ void announceWinners(Widget& parent) {
     addRays(panel, centered({-250, -66}, {380, 380}));
     sway(addPicture(panel, centered({-250, -66}, {270, 324}), "racing/vrumbo/cheer"), {.bob = 5, .period = 1});
 
+    std::vector<std::string> winners;
+    for (const Loose<std::string>& name : monthly.vrumbo_leaderboard)
+        if (name.value && winners.size() < winnersNamed) winners.push_back(*name.value);
+
     Grid& list = addGrid(panel, centered({170, -66}, {}), 1, {460, 64}, {0, 10});
-    for (int i = 0; i < std::min(int(monthly.vrumbo_leaderboard.size()), winnersNamed); ++i) {
+    for (std::size_t place = 0; place < winners.size(); ++place) {
         Plate& row = addPlate(list, {}, wellPlate());
-        addPicture(row, at(Anchor::Left, {14, 0}, {48, 48}), i == 0 ? "prop/trophy" : "prop/sports-medal");
-        addLabel(row, fill({46, 4}, {30, 0}), monthly.vrumbo_leaderboard[i],
-                 inkText(32).aligned(Anchor::Left).onOneLine());
+        addPicture(row, at(Anchor::Left, {14, 0}, {48, 48}), place == 0 ? "prop/trophy" : "prop/sports-medal");
+        addLabel(row, fill({46, 4}, {30, 0}), winners[place], inkText(32).aligned(Anchor::Left).onOneLine());
     }
-    if (monthly.vrumbo_leaderboard.empty())
+    if (winners.empty())
         addLabel(panel, centered({170, -66}, {440, 200}), "Podiumnya masih kosong. Bulan ini giliranmu!", inkText(36));
     addConfetti(banner);
     banner.addCloseButton();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "records/replies/Loose.h"
 
 namespace rz {
 
@@ -21,7 +22,8 @@ struct JsonRespon {
     struct Monthly {
         std::string is_show;  ///< "true" shows the winners banner
         std::string message;  ///< the month's name
-        std::vector<std::string> castle_leaderboard, vrumbo_leaderboard;
+        std::vector<std::string> castle_leaderboard;
+        std::vector<Loose<std::string>> vrumbo_leaderboard;  ///< names; one of another kind is left out
         RZ_FIELDS(is_show, message, castle_leaderboard, vrumbo_leaderboard)
     };
 
@@ -57,12 +59,13 @@ struct JsonRespon {
         std::string user_name, birthday, propinsi, gender, referral_code;
         std::string access_token;                               ///< secret: signs score posts
         std::vector<std::string> vrumbo_marker, castle_marker;  ///< by marker id; above "0" when owned
-        std::vector<int> vrumbo_badge, castle_badge;            ///< by badge; 1 when claimed
+        std::vector<Loose<int>> vrumbo_badge;                   ///< by badge; 1 when claimed
+        std::vector<int> castle_badge;                          ///< by badge; 1 when claimed
         TrackScores vrumbo_scores;
         Monthly monthly;
         Grandly grandly;
         std::vector<int> vrumbo_ticket_marker, castle_ticket_marker;  ///< marker ids unlocked by receipt codes
-        std::vector<int> vrumbo_marker_levels;                        ///< by marker id
+        std::vector<Loose<int>> vrumbo_marker_levels;                 ///< by marker id
         Referral referral;
         DownlineStatus downline_status;
         std::string upline_name;  ///< the inviting family
