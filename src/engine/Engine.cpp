@@ -43,6 +43,7 @@ Engine::Engine(const EngineOptions& options)
         std::array<std::optional<bool>, 3>{{{}, true, false}}[choiceOf("window.smoothing", {"auto", "on", "off"})];
     scenes_.beforeBuilding = [this] {
         screen_.orientation = Orientation::Landscape;
+        screen_.surround = {};
         interface_.focus.enabled = true;
     };
     assets_.mount(Folders::baked() / "app.pack");

@@ -5,6 +5,7 @@ namespace rz {
 Canvas& addScreen(Node& scene, const Theme& theme, Orientation orientation) {
     useTheme(theme);
     screen().orientation = orientation;
+    screen().surround = orientation == Orientation::Portrait ? theme.surround : PictureRef();
     return scene.make<Canvas>("Canvas");
 }
 

@@ -20,12 +20,14 @@ struct Theme {
     Color well;       ///< troughs and rows sunk into paper
     float slant;      ///< how far buttons and ribbons lean
     const char* curtain;
+    const char* surround;  ///< the world around an upright screen
 };
 
-inline constexpr Theme castleTheme{palette::plum,      palette::cream, palette::pink, palette::purple, rgb(0xf3e0e6), 0,
-                                   "ui/curtain-castle"};
-inline constexpr Theme racingTheme{palette::navy, palette::ice, palette::orange,    palette::blue,
-                                   rgb(0xd2e0f7), 0.12f,        "ui/curtain-racing"};
+inline constexpr Theme castleTheme{palette::plum,       palette::cream,      palette::pink,
+                                   palette::purple,     rgb(0xf3e0e6),       0,
+                                   "ui/curtain-castle", "ui/surround-castle"};
+inline constexpr Theme racingTheme{palette::navy, palette::ice, palette::orange,     palette::blue,
+                                   rgb(0xd2e0f7), 0.12f,        "ui/curtain-racing", "ui/surround-racing"};
 
 /// That of the last `addScreen`.
 const Theme& theme();

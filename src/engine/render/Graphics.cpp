@@ -99,6 +99,7 @@ void Graphics::drawInto(unsigned framebuffer) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(bars.r, bars.g, bars.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    drawSurround();
     painter_.setTarget({screen().area(), screen().area()});
 
     std::vector<Camera*> cameras = Camera::all();
@@ -107,6 +108,27 @@ void Graphics::drawInto(unsigned framebuffer) {
         if (camera->live() && camera->drawsItself) camera->draw(painter_);
     drawInterface_(painter_);
     painter_.flush();
+}
+
+void Graphics::drawSurround() {
+    const Rect window{{}, Vec2(screen().window)};
+    const Picture* picture = screen().surround.get();
+    if (!picture || screen().size() == window.size()) return;
+    painter_.setTarget({window, window});
+    // Covers the whole window, cropped evenly on the side that is too long.
+    const Vec2 stretch = window.size() / picture->size();
+    const Vec2 cover = picture->size() * std::max(stretch.x, stretch.y);
+    Mat4 toClip(1);
+    toClip[0][0] = 2 / window.size().x;
+    toClip[1][1] = 2 / window.size().y;
+    toClip[3] = {-1, -1, 0, 1};
+    painter_.picture(picture, toClip, Rect::around(window.center(), cover), {});
+    // The screen stands a little in front of it.
+    const float shadowWidth = 0.04f * screen().size().y;
+    const Rect screenArea = screen().area();
+    painter_.picture(PictureRef("ui/shadow").get(), toClip,
+                     {screenArea.min - shadowWidth, screenArea.max + shadowWidth}, {.color = black.withAlpha(0.55f)},
+                     shadowWidth / 32);
 }
 
 }  // namespace rz

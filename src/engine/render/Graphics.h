@@ -32,6 +32,7 @@ private:
     class Framebuffer;
 
     void drawInto(unsigned framebuffer);
+    void drawSurround();
     void drawOffscreen(bool smooth);
     Image grab(Rect pixels);
 

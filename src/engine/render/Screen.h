@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Service.h"
+#include "engine/render/Picture.h"
 
 namespace rz {
 
@@ -18,6 +19,9 @@ public:
     IVec2 window;
     /// Every scene starts in landscape. A portrait one stands upright in the middle of the window.
     Orientation orientation = Orientation::Landscape;
+    /// Covers the window around a screen that does not fill it, as an upright one in a wide window. Without it the
+    /// bars are plain.
+    PictureRef surround;
 
     /// In window pixels.
     Rect area() const;
