@@ -17,12 +17,21 @@ float outBounce(float t) {
     return std::min({arc(0, 0), arc(1.5f, 0.75f), arc(2.25f, 0.9375f), arc(2.625f, 0.984375f)});
 }
 
+/// The frames of a tween, for as long as `goesOn` holds.
+Routine steps(Timing timing, std::function<void(float)> apply, std::function<bool()> goesOn) {
+    for (float elapsed = 0; elapsed < timing.seconds && goesOn();
+         elapsed += timing.realTime ? gameTime().realDelta() : deltaTime()) {
+        apply(eased(timing.ease, elapsed / timing.seconds));
+        co_await nextFrame();
+    }
+    if (goesOn()) apply(1);
+}
+
 template <class T>
 Routine change(Ref<Node> node, T Node::*value, T to, Timing timing, T (*blend)(const T&, const T&, float)) {
     const T from = *node.*value;
-    co_await tween(timing, [&](float t) {
-        if (node) *node.*value = blend(from, to, t);
-    });
+    co_await steps(
+        timing, [&](float t) { *node.*value = blend(from, to, t); }, [&] { return node && !node->destroyed(); });
 }
 
 Vec3 straight(const Vec3& from, const Vec3& to, float t) { return glm::mix(from, to, t); }
@@ -46,12 +55,7 @@ float eased(Ease ease, float t) {
 }
 
 Routine tween(Timing timing, std::function<void(float)> apply) {
-    for (float elapsed = 0; elapsed < timing.seconds;
-         elapsed += timing.realTime ? gameTime().realDelta() : deltaTime()) {
-        apply(eased(timing.ease, elapsed / timing.seconds));
-        co_await nextFrame();
-    }
-    apply(1);
+    return steps(timing, std::move(apply), [] { return true; });
 }
 
 Routine moveTo(Ref<Node> node, Vec3 position, Timing timing) {
