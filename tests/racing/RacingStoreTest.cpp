@@ -112,7 +112,8 @@ TEST_F(RacingStore, EntriesOfTheWrongKindInTheLoginReplyAreLeftOut) {
     saveRacingFile(
         {.carList = {marker(0), marker(1)}, .statCar = {{marker(0), 2}, {marker(1), 2}}, .newSaveGame = true});
     const auto reply = tryFromJson<JsonRespon>(R"({"message": "Welcome back", "data": {"user_key": "K",
-        "vrumbo_marker_levels": ["tiga", 3.5e40], "vrumbo_badge": ["1", 1, {}, 1.5, null, 1]}})");
+        "vrumbo_marker_levels": ["tiga", 3.5e40], "vrumbo_badge": ["1", 1, {}, 1.5, null, 1],
+        "vrumbo_marker": [1, "1"], "vrumbo_ticket_marker": ["x", 3]}})");
     ASSERT_TRUE(reply) << "an odd entry does not cost the family its login";
     state.sign = *reply;
     enterHub();

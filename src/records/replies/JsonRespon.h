@@ -57,15 +57,17 @@ struct JsonRespon {
         std::string parent_uname;
         std::string user_key;  ///< secret: opens the account's data
         std::string user_name, birthday, propinsi, gender, referral_code;
-        std::string access_token;                               ///< secret: signs score posts
-        std::vector<std::string> vrumbo_marker, castle_marker;  ///< by marker id; above "0" when owned
-        std::vector<Loose<int>> vrumbo_badge;                   ///< by badge; 1 when claimed
-        std::vector<int> castle_badge;                          ///< by badge; 1 when claimed
+        std::string access_token;                       ///< secret: signs score posts
+        std::vector<Loose<std::string>> vrumbo_marker;  ///< by marker id; above "0" when owned
+        std::vector<std::string> castle_marker;         ///< by marker id; above "0" when owned
+        std::vector<Loose<int>> vrumbo_badge;           ///< by badge; 1 when claimed
+        std::vector<int> castle_badge;                  ///< by badge; 1 when claimed
         TrackScores vrumbo_scores;
         Monthly monthly;
         Grandly grandly;
-        std::vector<int> vrumbo_ticket_marker, castle_ticket_marker;  ///< marker ids unlocked by receipt codes
-        std::vector<Loose<int>> vrumbo_marker_levels;                 ///< by marker id
+        std::vector<Loose<int>> vrumbo_ticket_marker;  ///< marker ids unlocked by receipt codes
+        std::vector<int> castle_ticket_marker;         ///< marker ids unlocked by receipt codes
+        std::vector<Loose<int>> vrumbo_marker_levels;  ///< by marker id
         Referral referral;
         DownlineStatus downline_status;
         std::string upline_name;  ///< the inviting family
