@@ -17,11 +17,7 @@ struct Login {
     RZ_FIELDS(cid)
 };
 
-struct Data {
-    std::vector<JsonLeaderBoard::Row> leaderboard;
-    JsonLeaderBoard::SelfRanks self_ranks;
-    RZ_FIELDS(leaderboard, self_ranks)
-};
+using Data = JsonLeaderBoard::Data;
 
 struct UserGoogleLoginData {
     std::string gids, userToken, email;
