@@ -27,7 +27,7 @@
 #include "shell/notices/MobileNotif.h"
 #include "shell/start/StartScene.h"
 #include "workshop/Bench.h"
-#include "workshop/castle/CastleDrafts.h"
+#include "workshop/drafts/Records.h"
 
 namespace rz::workshop {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "racing/garage/CarFigure.h"
 #include "workshop/Bench.h"
-#include "workshop/scripts/Drafts.h"
+#include "workshop/drafts/Components.h"
 #include "workshop/scripts/MotionTests.h"
 
 namespace rz::workshop {

@@ -3,11 +3,32 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/SoundSource.h"
 #include "engine/core/Fields.h"
+#include "records/replies/Leaderboards.h"
+#include "shell/scenes/ParentInsight.h"
 
-/// Earlier shapes of a pet's record, and holders of sounds, that wait for a use.
+/// Shapes that were drafted for requests, replies and a pet's record, and that wait for a use.
 namespace rz::workshop::drafts {
+
+struct Level {
+    std::string message;
+    std::vector<int> data;
+    RZ_FIELDS(message, data)
+};
+
+struct Login {
+    std::string cid = "10001";
+    RZ_FIELDS(cid)
+};
+
+using Data = JsonLeaderBoard::Data;
+
+struct UserGoogleLoginData {
+    std::string gids, userToken, email;
+    RZ_FIELDS(gids, userToken, email)
+};
+
+using Insight = ParentInsight::Entry;
 
 struct PetVariabelJson {
     struct InfoDetail {
@@ -37,14 +58,6 @@ struct PetVariabel : petvariabelScript {
 
 struct PetData {
     std::vector<petvariabelScript> datapetlist;
-};
-
-struct AudioManagerPendry : Component {
-    Ref<SoundSource> BGMPlayer, SFXPlayer;
-};
-
-struct SoundManager : Component {
-    Ref<SoundSource> BGM;
 };
 
 }  // namespace rz::workshop::drafts
