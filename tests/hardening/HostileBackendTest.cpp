@@ -12,6 +12,7 @@ using Answer = FakeHost::Answer;
 struct Backend {
     std::string name;
     std::function<Answer(std::string)> spoil;
+    bool gone = false;  ///< nothing listens where it was: every connection is refused at once
 
     friend std::ostream& operator<<(std::ostream& out, const Backend& backend) { return out << backend.name; }
 };
@@ -32,6 +33,8 @@ std::vector<Backend> brokenBackends() {
 
 std::vector<Backend> backends() {
     std::vector<Backend> all = brokenBackends();
+    all.push_back({"Gone", nullptr, true});
+    all.push_back({"SaysNo", [](std::string text) { return Answer{replaced(text, "\"true\"", "\"false\"")}; }});
     for (const Wildness& wildness : everyWildness())
         all.push_back({wildness.name, [=](std::string text) { return Answer{wildness.spoilText(text)}; }});
     return all;
@@ -89,9 +92,11 @@ protected:
     void turnHostile() {
         player();
         honestHost = settings().text("backend.host");
-        host.relay(honestHost, GetParam().spoil);
-        settings().set("backend.host", host.url());
+        if (GetParam().spoil) host.relay(honestHost, GetParam().spoil);
+        settings().set("backend.host", hostileUrl());
     }
+
+    std::string hostileUrl() const { return GetParam().gone ? goneHost : host.url(); }
 
     void logInAgain() {
         loginState().login = false;
@@ -100,6 +105,7 @@ protected:
 
     static constexpr int patience = 60, lapsBefore = 500;
     FakeHost host;
+    const std::string goneHost = FakeHost().url();
     std::string honestHost;
 };
 
@@ -121,7 +127,7 @@ TEST_P(HostileBackend, LeavesTheGamePlayableAndTheSavesWhole) {
 TEST_P(HostileBackend, LetsANewFamilyTryAgain) {
     play("include steps/fill_forms.play");
     turnHostile();
-    settings().set("content.host", host.url());
+    settings().set("content.host", hostileUrl());
     attempt("tap Daftar\ntap Lewati\nuntil HAI 3\ninclude steps/download_worlds.play");
     attempt("scene Register\nwait 1");
 }

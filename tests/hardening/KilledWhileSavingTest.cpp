@@ -49,7 +49,10 @@ TEST(KilledWhileSaving, TheLastSaveOrTheOneUnderWayIsThereAndDraftsDoNotPileUp) 
     int saved = 0, draftsSeen = 0;
     for (int kill = 0; kill < 200; ++kill) {
         saved = killWhileSaving(saved + 2, std::chrono::microseconds(random.below(4000)));
-        for (const int found : {loadCastleFile().value().BonusPoint, loadRacingFile().value().totalLaps})
+        const auto castle = loadCastleFile();
+        const auto racing = loadRacingFile();
+        ASSERT_TRUE(castle && racing) << "a save was lost at kill " << kill;
+        for (const int found : {castle->BonusPoint, racing->totalLaps})
             ASSERT_TRUE(found == saved || found == saved + 1) << found << " after " << saved;
 
         const auto drafts = std::ranges::count_if(std::filesystem::directory_iterator(profile.path()),

@@ -49,6 +49,11 @@ void readSave(std::string_view bytes) {
     readAndResave<RegisteredClass>(bytes);
     readAndResave<VrumboPlayerData>(bytes);
     readAndResave<std::string>(bytes);
+    // The castle file holds one text, the record's JSON.
+    std::string castle;
+    if (!accepts([&] { castle = nrbf::decode<std::string>(bytes); })) return;
+    if (const auto record = tryFromJson<LumoraCastlePlayerData>(castle))
+        fromJson<LumoraCastlePlayerData>(Json::parse(toJson(*record).dump()));
 }
 
 void readDocument(std::string_view text) {
@@ -67,7 +72,7 @@ void readReply(std::string_view text) {
     DateTime::parse(text, "dd-MM-yyyy HH:mm:ss");
     if (const auto json = Json::tryParse(text))
         readAsEach<JsonRespon, JsonLeaderBoard, Princessliderboard, ServerStat, ScoreRespon, JsonSaveData,
-                   JsonUniqueCode, responseCode, JsonMarker, Banner>(*json);
+                   JsonUniqueCode, responseCode, JsonMarker, Banner, onlineScore, FormRespon>(*json);
 }
 
 void readSettings(std::string_view text) {

@@ -155,6 +155,7 @@ const Command commands[]{
     {"monkey SECONDS", [](const Call& c) { monkey(c.player, c.number(0)); }},
     {"screen", [](const Call&) { fmt::print("{}", describeScreen()); }},
     {"shot FILE [COLOURS]", shot},
+    {"measure-start", [](const Call& c) { fmt::print("{}", measureStart(c.player)); }, false},
     {"measure-load SCENE", [](const Call& c) { fmt::print("{}", measureLoad(c.player, c.text(0))); }},
     {"measure SECONDS", [](const Call& c) { fmt::print("{}", measure(c.player, c.number(0))); }},
 };

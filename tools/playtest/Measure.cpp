@@ -1,8 +1,12 @@
 #include "playtest/Measure.h"
 
 #include <chrono>
+#include <fstream>
 
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include "engine/core/Text.h"
 
 namespace rz::playtest {
 namespace {
@@ -19,7 +23,25 @@ std::string summary(std::vector<double> times) {
                        times[times.size() * 99 / 100]);
 }
 
+/// How long this process has run, as the kernel counts from its start: loading its libraries included.
+double millisecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    // The start time is the twentieth field after the program's name, which is bracketed and may hold blanks.
+    const auto fields = split(line.substr(line.rfind(')') + 2), ' ');
+    const double started = std::stod(fields.at(19)) / double(::sysconf(_SC_CLK_TCK));
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - started) * 1000;
+}
+
 }  // namespace
+
+std::string measureStart(Player& player) {
+    if (gameTime().frame() != 0) fail("measure-start only measures the first frame");
+    player.frame([] { graphics().present(); });
+    return fmt::format("first frame: {:.0f} ms\n", millisecondsSinceStart());
+}
 
 std::string measure(Player& player, double seconds) {
     // A game in a window would have compiled its shaders and uploaded this scene's pictures long ago.

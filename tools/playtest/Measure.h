@@ -4,6 +4,9 @@
 
 namespace rz::playtest {
 
+/// Draws the first frame, and reports how long after the process started it was done, to a hundredth of a second.
+std::string measureStart(Player& player);
+
 /// Draws every frame for that much game time, and reports frame times and peak memory.
 std::string measure(Player& player, double seconds);
 
