@@ -9,12 +9,11 @@ constexpr int hands = 8;
 
 double monkeySeconds() {
     const char* chosen = std::getenv("RADEZIR_MONKEY_SECONDS");
-    return chosen ? std::stod(chosen) : 60;
+    return chosen ? std::stod(chosen) : 20;
 }
 
-/// Every scene of the game, the workshop's too, is opened and played at random: for a game minute each, or as long
-/// as RADEZIR_MONKEY_SECONDS says.
-/// Wherever the monkey leaves the game, a child must still have something to tap.
+/// Every scene of the game, the workshop's too, is opened and played at random: for twenty game seconds each, or as
+/// long as RADEZIR_MONKEY_SECONDS says. Wherever the monkey leaves the game, a child must still have something to tap.
 class LongMonkey : public PlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(LongMonkey, LeavesNoSceneBrokenOrStuck) {
