@@ -124,6 +124,17 @@ TEST_F(RunnerTest, TheDrawWindowRunsOnThroughAPause) {
     EXPECT_FALSE(game().recognizer->pad->touchable);
 }
 
+TEST(RunnerOnANarrowScreen, TheDrawWindowLiesWhereDrawingCounts) {
+    playtest::Journey journey({.screenSize = IVec2{1024, 768}});
+    const auto play = [&](std::string_view script) {
+        journey.play(playtest::parseScript(script, "test", JOURNEY_FOLDER));
+    };
+    play("scene PrincessMiniGameOutdoor\ntap-when Lanjut\ntap Mulai\nuntil GO!\nuntil-no GO!");
+    PlayGameController::instancePGC->recognizer->DrawEvent();
+    play("wait 0.5");
+    EXPECT_GE(PlayGameController::instancePGC->recognizer->pad->screenRect().min.x, 630);
+}
+
 TEST_F(RunnerTest, KeysStandInForTheVoiceAndAHeldKeyDoesNotFly) {
     play("scene PrincessMiniGameOutdoor");
     skipTutorial();
