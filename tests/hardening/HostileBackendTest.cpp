@@ -1,6 +1,8 @@
+#include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
 #include "hardening/Wild.h"
 #include "records/SaveFiles.h"
+#include "shell/backend/Fetch.h"
 #include "support/FakeHost.h"
 #include "support/PlayTest.h"
 
@@ -34,6 +36,11 @@ std::vector<Backend> brokenBackends() {
 std::vector<Backend> backends() {
     std::vector<Backend> all = brokenBackends();
     all.push_back({"Gone", nullptr, true});
+    // The server's clock, which the daily rewards and the pets' days count from.
+    for (const auto& [name, time] : {std::pair{"YearOne", "01-01-0001 00:00:00"}, {"Year9999", "31-12-9999 23:59:59"}})
+        all.push_back({name, [time](std::string text) {
+                           return Answer{DateTime::parse(trimmed(text), backend::serverTimePattern) ? time : text};
+                       }});
     all.push_back({"SaysNo", [](std::string text) { return Answer{replaced(text, "\"true\"", "\"false\"")}; }});
     for (const Wildness& wildness : everyWildness())
         all.push_back({wildness.name, [=](std::string text) { return Answer{wildness.spoilText(text)}; }});
