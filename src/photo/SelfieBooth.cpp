@@ -51,13 +51,13 @@ void SelfieBooth::addEditPage(const std::string& table) {
     tools = editPage_->addGroup("tools");
     editor_ = print.add<ZoomRotate>("Foto", fill());
     addBackButton(*tools, [this] { backToCamera(); });
-    editor_->BinSampah = tools->add<PictureBox>("BinSampah", centered({-290, -582}, {96, 96}), "prop/wastebasket");
-    addButton(*tools, centered({-110, -584}, {230, 88}), {"Ulangi", "ui/icon/retry", theme().secondary},
+    editor_->BinSampah = tools->add<PictureBox>("BinSampah", centered({-290, -566}, {128, 128}), "prop/wastebasket");
+    addButton(*tools, centered({-104, -566}, {230, 128}), {"Ulangi", "ui/icon/retry", theme().secondary},
               [this] { backToCamera(); });
-    addButton(*tools, centered({176, -584}, {310, 88}), {"Simpan", "ui/icon/download"}, [this] { SavePicture(); });
+    addButton(*tools, centered({176, -566}, {300, 128}), {"Simpan", "ui/icon/download"}, [this] { SavePicture(); });
     for (const SelfieTheme& look : themes) {
         trays_.emplace_back(
-            tools->add<StickerTray>(look.key, centered({0, -474}, {720, 116}), look.stickers, *editor_));
+            tools->add<StickerTray>(look.key, centered({0, -440}, {720, 116}), look.stickers, *editor_));
         trays_.back()->hide();
     }
     editPage_->hide();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "widgets/Basics.h"
 
 namespace rz {
@@ -84,8 +85,10 @@ Button& addTileButton(Widget& parent, Layout place, ButtonLook look, std::functi
     return button;
 }
 
+float uprightControlScale() { return screen().orientation == Orientation::Portrait ? 1.6f : 1; }
+
 Button& addBackButton(Widget& parent, std::function<void()> onClick) {
-    const float side = parent.size().y > parent.size().x ? 132 : 88;  // an upright screen is shown smaller
+    const float side = 88 * uprightControlScale();
     Button& button = addIconButton(parent, "Back", at(Anchor::TopLeft, {20, -20}, {side, side + 6}), "ui/icon/back",
                                    palette::gold, std::move(onClick));
     button.sound = "sound/back";

@@ -61,6 +61,9 @@ Button& addIconButton(Widget& parent, std::string name, Layout place, PictureRef
                       std::function<void()> onClick);
 /// A square one with a large icon over a caption, cream unless a colour is given. It is named after its caption.
 Button& addTileButton(Widget& parent, Layout place, ButtonLook look, std::function<void()> onClick);
+/// How much bigger a control is made on an upright screen. Such a screen stands in a wide window at 720/1280 of the
+/// size, and a finger is no smaller there.
+float uprightControlScale();
 /// The way back that every screen has in its top left corner, named "Back". Escape presses it.
 Button& addBackButton(Widget& parent, std::function<void()> onClick);
 

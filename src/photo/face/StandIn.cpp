@@ -29,10 +29,13 @@ StandIn::StandIn() {
 }
 
 void StandIn::addNoteTo(Widget& parent) {
-    auto& note = parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, {370, 80}), [this] { keptOpen_ ^= true; });
+    const float scale = uprightControlScale();
+    auto& note = parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, Vec2{370, 80} * scale),
+                                    [this] { keptOpen_ ^= true; });
     addPlate(note, fill(), pillPlate());
-    addPicture(note, at(Anchor::Left, {16, 0}, {58, 58}), "prop/face-with-open-mouth");
-    addLabel(note, fill({48, 6}, {30, 0}), "Kamera tidak ditemukan\nTekan M: buka mulut", {.size = 24});
+    addPicture(note, at(Anchor::Left, Vec2{16, 0} * scale, Vec2{58, 58} * scale), "prop/face-with-open-mouth");
+    addLabel(note, fill(Vec2{48, 6} * scale, Vec2{30, 0} * scale), "Kamera tidak ditemukan\nKetuk atau M: buka mulut",
+             {.size = 24 * scale});
     note.hide();
     note_ = note;
 }

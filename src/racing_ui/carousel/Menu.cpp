@@ -125,7 +125,7 @@ void Menu::select(int number) {
 }
 
 Menu& addMenu(Widget& parent, std::string name, Layout place, MenuStyle style) {
-    constexpr Vec2 arrow{80, 86};
+    const Vec2 arrow = Vec2{80, 86} * uprightControlScale();
     Widget& row = parent.addGroup("carousel", place);
     Menu& menu = row.add<Menu>(std::move(name), fill({arrow.x, 0}), style);
     addIconButton(row, "MoveLeft", at(Anchor::Left, {}, arrow), "ui/icon/back", palette::orange,

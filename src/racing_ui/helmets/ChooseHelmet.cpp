@@ -33,7 +33,7 @@ void addSample(Carousel::MenuItem& item, const HelmetLook& look) {
 ChooseHelmet::ChooseHelmet() {
     view_ = add<photo::Object3D>("Object3D", photo::windowPlace);
     addBackdrop(*this, "racing/helmets/locker");
-    caption_ = addLabel(*this, centered({0, 520}, {400, 76}), "", outlinedText(48).onOneLine());
+    caption_ = addLabel(*this, centered({0, 520}, {300, 76}), "", outlinedText(48).onOneLine());
     controls_ = addGroup("controls");
     addBackButton(*controls_, [] { UIScript::instance->leaveFor("MainMenu"); });
     controls_
@@ -46,10 +46,10 @@ ChooseHelmet::ChooseHelmet() {
 void ChooseHelmet::addPhotoButtons() {
     auto& camera = add<ScreenShotManager>("ScreenShotManager", fill());
     camera.UIHideWhenCaptures = {controls_, view_->standInNote};
-    camera.addShutter(*controls_, centered({284, -214}, {120, 126}));
-    addIconButton(*controls_, "Galeri", centered({-300, -234}, {84, 90}), "prop/framed-picture", palette::blue,
+    camera.addShutter(*controls_, centered({270, -120}, {140, 146}));
+    addIconButton(*controls_, "Galeri", centered({-284, -130}, {134, 140}), "prop/framed-picture", palette::blue,
                   [&camera] { camera.TrytoSave(); });
-    addIconButton(*controls_, "Bagikan", centered({-300, -136}, {84, 90}), "prop/love-letter", palette::blue,
+    addIconButton(*controls_, "Bagikan", centered({-284, 20}, {134, 140}), "prop/love-letter", palette::blue,
                   [&camera] { camera.TrytoShare(); });
 }
 

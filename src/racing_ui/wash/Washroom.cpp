@@ -58,7 +58,7 @@ Washroom::Washroom() {
 
     particleBubble = add<ParticleView>("particleBubble", centered({}, {}), foam());
     particleBubble->emitting = false;
-    startBtn = sway(addButton(*this, centered({0, -548}, {330, 112}), {"Mulai", "prop/soap"}, {}),
+    startBtn = sway(addButton(*this, centered({0, -540}, {360, 134}), {"Mulai", "prop/soap"}, {}),
                     {.pulse = 0.03f, .period = 1.2f});
     backBtn = addBackButton(*this, [] { UIScript::instance->leaveFor("MainMenu"); });
 }
