@@ -9,7 +9,7 @@ namespace rz::photo {
 namespace {
 
 constexpr int inView = 5;
-constexpr float pitch = 104, page = inView * pitch;
+constexpr float pitch = 92, page = inView * pitch;
 
 }  // namespace
 
@@ -29,10 +29,12 @@ bool ExampleDragDropItem::OnDragDropRelease() {
 
 StickerTray::StickerTray(const std::vector<std::string>& stickers, ZoomRotate& surface)
     : furthest_(std::max(0.f, float(stickers.size()) * pitch - page)) {
-    addPlate(*this, fill({84, 0}), cardPlate(theme().paper));
-    left_ = addIconButton(*this, "GeserKiri", at(Anchor::Left, {6, 0}, {76, 82}), "ui/icon/back", theme().secondary,
+    const Vec2 arrow = Vec2{80, 86} * uprightControlScale();
+    // The arrows stand half over the ends of the tray.
+    addPlate(*this, fill({arrow.x - 10, 0}), cardPlate(theme().paper));
+    left_ = addIconButton(*this, "GeserKiri", at(Anchor::Left, {6, 0}, arrow), "ui/icon/back", theme().secondary,
                           [this] { MoveScroll(page); });
-    right_ = addIconButton(*this, "GeserKanan", at(Anchor::Right, {-6, 0}, {76, 82}), "ui/icon/next", theme().secondary,
+    right_ = addIconButton(*this, "GeserKanan", at(Anchor::Right, {-6, 0}, arrow), "ui/icon/next", theme().secondary,
                            [this] { MoveScroll(-page); });
     row_ = addGroup("row");
     for (int i = 0; i < std::ssize(stickers); ++i)

@@ -45,7 +45,7 @@ void WIpeFace::addGuides() {
                               {.drift = brushes ? 50.f : 100.f, .rock = 8, .period = 0.6f});
         tangan[target]->hide();
     }
-    guidebukamulut = sway(addPlate(*this, centered({0, -250}, {420, 92}), cardPlate(theme().paper)), {.pulse = 0.04f});
+    guidebukamulut = sway(addPlate(*this, centered({0, 300}, {420, 92}), cardPlate(theme().paper)), {.pulse = 0.04f});
     addPicture(*guidebukamulut, at(Anchor::Left, {18, 2}, {68, 68}), "prop/face-with-open-mouth");
     addLabel(*guidebukamulut, fill({56, 8}, {36, 2}), "Buka mulutmu, aaa!", inkText(32));
     guidebukamulut->hide();
