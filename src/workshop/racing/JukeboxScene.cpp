@@ -53,6 +53,8 @@ void buildJukeboxScene(Node& scene) {
     for (const Tune& tune : tunes) addTune(menu, tune, status);
     menu.startAt(0);
 
+    // The switch hides the cards, to hear a tune over the bare scenery; the eyes say so to one who cannot read.
+    addPicture(screen, at(Anchor::TopRight, {-150, -24}, {76, 76}), "prop/eyes");
     Toggle& shown = addSwitch(screen, "Show", at(Anchor::TopRight, {-24, -24}, {116, 76}));
     shown.setOn(true);
     shown.onChange = [&menu](bool on) { on ? menu.ShowMenus() : menu.HideMenus(); };
