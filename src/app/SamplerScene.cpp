@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CameraView.h"
 #include "racing/garage/CarFigure.h"
+#include "shell/audio/SceneMusic.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/DragItem.h"
@@ -183,6 +184,8 @@ private:
 }  // namespace
 
 void buildSamplerScene(Node& scene) {
+    // A tune to try the volume slider and the music switch on.
+    addSceneMusic(scene, "music/start");
     addScreen(scene, castleTheme).add<Sampler>("Sampler", fill(), addTransition(scene));
 }
 
