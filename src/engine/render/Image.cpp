@@ -33,4 +33,38 @@ Bytes Image::encodePng() const {
     return png;
 }
 
+Image Image::halved() const {
+    // Where a pixel of the smaller image takes its source: two neighbours and the weight of the second, of 256.
+    struct Tap {
+        int first, second, weight;
+    };
+    const auto tapsAlong = [](int from, int to) {
+        std::vector<Tap> taps(to);
+        for (int i = 0; i < to; ++i) {
+            const float middle = std::max(0.f, (float(i) + 0.5f) * float(from) / float(to) - 0.5f);
+            const int first = std::min(int(middle), from - 1);
+            taps[i] = {first, std::min(first + 1, from - 1), int(std::lround((middle - float(first)) * 256))};
+        }
+        return taps;
+    };
+    Image half(glm::max(size / 2, 1));
+    const auto columns = tapsAlong(size.x, half.size.x), rows = tapsAlong(size.y, half.size.y);
+    const auto blend = [](int a, int b, int weight) { return a * (256 - weight) + b * weight; };
+    for (int y = 0; y < half.size.y; ++y) {
+        const Tap row = rows[y];
+        for (int x = 0; x < half.size.x; ++x) {
+            const Tap column = columns[x];
+            const Pixel &topLeft = at(column.first, row.first), &topRight = at(column.second, row.first),
+                        &bottomLeft = at(column.first, row.second), &bottomRight = at(column.second, row.second);
+            const auto mix = [&](std::uint8_t Pixel::*channel) {
+                const int top = blend(topLeft.*channel, topRight.*channel, column.weight);
+                const int bottom = blend(bottomLeft.*channel, bottomRight.*channel, column.weight);
+                return std::uint8_t((blend(top, bottom, row.weight) + (1 << 15)) >> 16);
+            };
+            half.at(x, y) = {mix(&Pixel::r), mix(&Pixel::g), mix(&Pixel::b), mix(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace rz

@@ -24,6 +24,9 @@ struct Image {
     /// Reads PNG or JPEG. Empty for anything else, and for a picture too large to be meant for us.
     static std::optional<Image> decode(std::string_view bytes);
     Bytes encodePng() const;
+    /// The next level of a mipmap: half as large on each side, but at least one pixel, each pixel blending the
+    /// source linearly at its middle. That is an average of two by two where a side is even.
+    Image halved() const;
 
     Pixel& at(int x, int y) { return pixels[std::size_t(y) * size.x + x]; }
     const Pixel& at(int x, int y) const { return pixels[std::size_t(y) * size.x + x]; }

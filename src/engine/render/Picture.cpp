@@ -59,15 +59,19 @@ void Picture::upload() const {
 
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    const auto uploadLevel = [](int level, const Image& image) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    };
+    uploadLevel(0, image);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     // A camera frame is replaced before smaller copies of it would pay. Blending two levels would double the cost
-    // of every pixel on a software renderer.
+    // of every pixel on a software renderer. The smaller levels are made here rather than by the driver, which on a
+    // software renderer first compiles its copying shaders: a third of a second at the start.
     const bool mipmapped = !png_.empty();
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 1; mipmapped && image.size != IVec2(1); ++level) uploadLevel(level, image = image.halved());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
