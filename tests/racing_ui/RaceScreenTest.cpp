@@ -41,7 +41,8 @@ TEST_F(RaceScreenTest, TiltTakesThePlaceOfTheSteeringButtons) {
 TEST_F(RaceScreenTest, AnOrdinaryControllerDrivesByItsLeftStickAndTriggersAndPausesByStart) {
     enterRace();
     VirtualPad pad;
-    pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    // Three quarters of the way down is enough.
+    pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX / 2);
     play("wait 1.5");
     EXPECT_GT(car()._localVelovity(), 1);
     pad.set(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);

@@ -19,7 +19,14 @@ PadControl::PadControl(std::string_view name) {
     }
 }
 
-float PadControl::value() const { return axis_ ? input().pad(pad_)[*axis_] : float(button().held); }
+float PadControl::value() const {
+    if (!axis_) return float(button().held);
+    const float raw = input().pad(pad_)[*axis_];
+    // The car takes its accelerator only at full scale, and a child seldom squeezes a trigger all the way: a trigger
+    // pressed past half-way reads as pressed down.
+    const bool trigger = *axis_ == PadAxis::LeftTrigger || *axis_ == PadAxis::RightTrigger;
+    return trigger && raw >= 0.5f ? 1.f : raw;
+}
 
 Switch PadControl::button() const { return button_ ? input().pad(pad_)[*button_] : Switch{}; }
 

@@ -14,7 +14,7 @@ public:
     PadControl() = default;
     explicit PadControl(std::string_view name);
 
-    /// An axis as it stands; a button as 0 or 1.
+    /// An axis as it stands, but a trigger past half-way as 1; a button as 0 or 1.
     float value() const;
     /// A button in this frame. An axis reads as untouched.
     Switch button() const;
