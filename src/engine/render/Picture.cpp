@@ -1,5 +1,7 @@
 #include "engine/render/Picture.h"
 
+#include <bit>
+
 #include <GLES3/gl3.h>
 #include <webp/decode.h>
 
@@ -57,21 +59,22 @@ void Picture::upload() const {
         for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = (*channel * p.a + 127) / 255;
     }
 
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    const auto uploadLevel = [](int level, const Image& image) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-    };
-    uploadLevel(0, image);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
     // A camera frame is replaced before smaller copies of it would pay. Blending two levels would double the cost
     // of every pixel on a software renderer. The smaller levels are made here rather than by the driver, which on a
-    // software renderer first compiles its copying shaders: a third of a second at the start.
+    // software renderer first compiles its copying shaders: a third of a second at the start. Room for all levels
+    // is taken at once, so that no level's upload finds too little and copies what is there.
     const bool mipmapped = !png_.empty();
-    for (int level = 1; mipmapped && image.size != IVec2(1); ++level) uploadLevel(level, image = image.halved());
+    const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(image.size.x, image.size.y)))) : 1;
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.size.x, image.size.y);
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) image = image.halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
