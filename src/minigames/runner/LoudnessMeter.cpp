@@ -25,8 +25,9 @@ LoudnessMeter::LoudnessMeter(const VoiceControl& voice) : voice_(voice) {
     bar_ = add<Bar>("Loudness", at(Anchor::Right, {-16, 0}, {barWidth, 44}), palette::sky);
     runMark_ = addMark(runShare, "prop/paw-prints", "Lari");
     jumpMark_ = addMark(jumpShare, "prop/kangaroo", "Lompat");
-    keys_ = addLabel(*this, at(Anchor::Top, {0, 36}, {usualSize.x, 36}), "Tanpa mikrofon: W lari, Spasi lompat",
-                     outlinedText(24));
+    Plate& keys = addPlate(*this, at(Anchor::Top, {0, 58}, {usualSize.x, 50}), pillPlate());
+    addLabel(keys, fill({16, 2}), "Tanpa mikrofon: W lari, Spasi lompat", TextStyle{30}.onOneLine());
+    keys_ = keys;
 }
 
 Widget& LoudnessMeter::addMark(float share, PictureRef icon, std::string text) {
