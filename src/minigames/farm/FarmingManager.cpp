@@ -67,7 +67,6 @@ void FarmingManager::addPanels(Widget& canvas) {
     const auto back = [this] { Back(); };
     PanelTutorial =
         canvas.add<TutorialBook>("PanelTutorial", fill(), "castle/farm/tutorial", "Mulai", [this] { CloseTutorial(); });
-    PanelTutorial->addCloseButton().onClick = back;
 
     auto& pause = canvas.add<BreakPanel>("PanelPause", fill(), "castle/farm/Sapi/ripe", back);
     pause.addRow({"Cara Bermain", "prop/open-book", palette::sky}, [this] { OpenTutorialPanel(); });

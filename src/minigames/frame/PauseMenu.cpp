@@ -30,7 +30,6 @@ PauseMenu::PauseMenu(std::string_view tutorialTable) {
     addButton(choices, cell, {"Ke Istana", "ui/icon/home", palette::orange}, [this] { onLeave(); });
 
     howToPlay_ = add<TutorialBook>("TutorialPause", fill(), tutorialTable, "Main", toggle);
-    howToPlay_->addCloseButton(toggle);
 }
 
 void PauseMenu::PauseGame() {

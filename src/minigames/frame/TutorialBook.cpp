@@ -61,6 +61,7 @@ TutorialBook::TutorialBook(std::string_view table, std::string finishText, std::
     previous_ = addButton(panel(), at(Anchor::BottomLeft, {36, 34}, forward.size),
                           {"Kembali", "ui/icon/back", theme().secondary}, [this] { turnTo(page_ - 1); });
     next_ = addButton(panel(), forward, {"Lanjut", "ui/icon/next", palette::orange}, [this] { turnTo(page_ + 1); });
+    addCloseButton().onClick = onFinish;
     finish_ = addButton(panel(), forward, {std::move(finishText), "ui/icon/play"}, std::move(onFinish));
     previous_->sound = next_->sound = "sound/page";
     pageNumber_ = addLabel(panel(), at(Anchor::Bottom, {0, 54}, {160, 48}), "", inkText(30));

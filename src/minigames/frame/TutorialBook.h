@@ -8,7 +8,8 @@ namespace rz::minigames {
 /// content/castle/bath/tutorial.json. It starts hidden, and opens on its first page each time.
 class TutorialBook : public Popup {
 public:
-    /// The last page's button reads `finishText` and calls `onFinish`, which decides when the book goes.
+    /// The last page's button reads `finishText` and calls `onFinish`, which decides when the book goes. The cross on
+    /// its corner calls `onFinish` too.
     TutorialBook(std::string_view table, std::string finishText, std::function<void()> onFinish);
 
     void turnTo(int page);
