@@ -11,7 +11,6 @@ Transition::Transition(bool startsClosed)
     : left_(addPicture(*this, {}, theme().curtain)),
       right_(addPicture(*this, {}, theme().curtain)),
       closure_(startsClosed) {
-    touchable = modal = true;
     left_->fit = right_->fit = PictureBox::Fit::Stretch;
     right_->node().localScale.x = -1;
     show(startsClosed);
@@ -19,10 +18,14 @@ Transition::Transition(bool startsClosed)
 
 void Transition::cover() {
     if (std::exchange(target_, 1) == 0) playSound("sound/whoosh");
+    touchable = modal = true;
     show();
 }
 
-void Transition::uncover() { target_ = 0; }
+void Transition::uncover() {
+    target_ = 0;
+    touchable = modal = false;
+}
 
 void Transition::update() {
     closure_ = moveToward(closure_, target_, gameTime().realDelta() / duration);

@@ -4,8 +4,9 @@
 
 namespace rz {
 
-/// The world's curtains, which hide a change of page or scene. They block the screen unless they are fully open.
-/// Both moves run in real time, and each takes over from wherever the other had got to.
+/// The world's curtains, which hide a change of page or scene. They block the screen while they close and while they
+/// are closed; once they draw back, what they uncover takes touches and keys at once. Both moves run in real time, and
+/// each takes over from wherever the other had got to.
 class Transition : public Widget {
 public:
     static constexpr float duration = 0.45f;
