@@ -12,8 +12,7 @@ constexpr int dishesATier = 3;
 constexpr Vec2 cardSize{366, 146}, cardPitch{380, 158};
 constexpr float topRow = 168;
 constexpr Color tierColors[]{rgb(0xfff6e5), rgb(0xffe3ee), rgb(0xece0ff)};
-constexpr const char* guideTexts[]{"", "Buka cerita ke-4 untuk memasak resep ini",
-                                   "Buka cerita ke-8 untuk memasak resep ini"};
+constexpr const char* unlockTexts[]{"", "Buka cerita ke-4", "Buka cerita ke-8"};
 
 float rowOf(int tier) { return topRow - cardPitch.y * float(tier); }
 
@@ -32,6 +31,14 @@ void dressDishButton(Button& button, const ListMenu& recipe) {
     }
 }
 
+/// A locked card's padlock, with the story that opens its tier, on a strip over the card's lower right.
+void addLock(Widget& page, const Layout& card, int tier) {
+    Plate& lock = addPlate(page, centered(card.offset + Vec2{64, -28}, {230, 52}), pillPlate());
+    lock.node().name = "Lock";
+    addPicture(lock, at(Anchor::Left, {4, 2}, {46, 46}), "prop/locked");
+    addLabel(lock, fill({30, 2}, {20, 0}), unlockTexts[tier], TextStyle{24}.onOneLine());
+}
+
 }  // namespace
 
 RecipePage::RecipePage(int tier, std::function<void(int dish)> onSelect) {
@@ -43,12 +50,7 @@ RecipePage::RecipePage(int tier, std::function<void(int dish)> onSelect) {
         Button& button = add<Button>(recipe.nameMenu, place, [onSelect, dish] { onSelect(dish); });
         button.setLocked(recipe.tier > tier);
         dressDishButton(button, recipe);
-        if (button.locked())
-            addPicture(*this, centered(place.offset + Vec2{-146, 40}, {58, 58}), "prop/locked").node().name = "lockImg";
-    }
-    for (int locked = tier + 1; locked < int(std::size(guideTexts)); ++locked) {
-        Plate& strip = addPlate(*this, centered({0, rowOf(locked) - 44}, {560, 46}), pillPlate());
-        addLabel(strip, fill({16, 2}), guideTexts[locked], TextStyle{26}.onOneLine());
+        if (button.locked()) addLock(*this, place, recipe.tier);
     }
     add<StockPanel>("PanelResource", centered({0, -298}, StockPanel::usualSize)).refresh();
 }
