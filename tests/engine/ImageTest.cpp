@@ -42,3 +42,24 @@ TEST(Image, EachMipmapLevelBlendsItsSourceAtThePixelsMiddles) {
 
 }  // namespace
 }  // namespace rz
+
+namespace rz {
+namespace {
+
+TEST(ImageTest, AJpegReadsBackAsNearlyThePictureItWasMadeFrom) {
+    Image sky({64, 32});
+    for (int y = 0; y < sky.size.y; ++y)
+        for (int x = 0; x < sky.size.x; ++x) sky.at(x, y) = {std::uint8_t(4 * x), std::uint8_t(8 * y), 200, 255};
+    const auto read = Image::decode(sky.encodeJpeg(88));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size, sky.size);
+    int worst = 0;
+    for (std::size_t i = 0; i < sky.pixels.size(); ++i)
+        worst =
+            std::max({worst, std::abs(read->pixels[i].r - sky.pixels[i].r),
+                      std::abs(read->pixels[i].g - sky.pixels[i].g), std::abs(read->pixels[i].b - sky.pixels[i].b)});
+    EXPECT_LE(worst, 12);
+}
+
+}  // namespace
+}  // namespace rz

@@ -2,7 +2,6 @@
 
 #include "engine/core/Text.h"
 #include "playtest/Drive.h"
-#include "playtest/FewColours.h"
 #include "playtest/Measure.h"
 #include "playtest/Monkey.h"
 #include "playtest/Sight.h"
@@ -74,9 +73,10 @@ void feed(const Call& c, InputEvent event) {
 
 void shot(const Call& c) {
     const Image frame = graphics().grabWindow();
-    if (c.line.words.size() > 2 && (c.number(1) < 2 || c.number(1) > 256)) fail("a picture has 2 to 256 colours");
-    const Bytes png = c.line.words.size() > 2 ? encodeFewColours(frame, int(c.number(1))) : frame.encodePng();
-    if (!replaceFile(c.text(0), png)) fail("the picture could not be written");
+    // A JPEG is several times smaller, for pictures that are only looked at, such as the README's.
+    const Path file = c.text(0);
+    const bool jpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
+    if (!replaceFile(file, jpeg ? frame.encodeJpeg(88) : frame.encodePng())) fail("the picture could not be written");
 }
 
 void jump(const Call& c) {
@@ -154,7 +154,7 @@ const Command commands[]{
     {"drive-to-pit", [](const Call& c) { driveToPit(c.player); }},
     {"monkey SECONDS", [](const Call& c) { monkey(c.player, c.number(0)); }},
     {"screen", [](const Call&) { fmt::print("{}", describeScreen()); }},
-    {"shot FILE [COLOURS]", shot},
+    {"shot FILE", shot},
     {"measure-start", [](const Call& c) { fmt::print("{}", measureStart(c.player)); }, false},
     {"measure-load SCENE", [](const Call& c) { fmt::print("{}", measureLoad(c.player, c.text(0))); }},
     {"measure SECONDS", [](const Call& c) { fmt::print("{}", measure(c.player, c.number(0))); }},

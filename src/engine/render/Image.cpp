@@ -24,13 +24,22 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
+namespace {
+
+void append(void* to, void* data, int length) { static_cast<Bytes*>(to)->append(static_cast<char*>(data), length); }
+
+}  // namespace
+
 Bytes Image::encodePng() const {
     Bytes png;
-    const auto append = [](void* to, void* data, int length) {
-        static_cast<Bytes*>(to)->append(static_cast<char*>(data), length);
-    };
     stbi_write_png_to_func(append, &png, size.x, size.y, channels, pixels.data(), size.x * channels);
     return png;
+}
+
+Bytes Image::encodeJpeg(int quality) const {
+    Bytes jpeg;
+    stbi_write_jpg_to_func(append, &jpeg, size.x, size.y, channels, pixels.data(), quality);
+    return jpeg;
 }
 
 Image Image::halved() const {
