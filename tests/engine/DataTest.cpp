@@ -1,3 +1,6 @@
+#include <optional>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/DateTime.h"
@@ -70,6 +73,29 @@ TEST(Prefs, ValuesLastAndADamagedFileIsSetAside) {
     replaceFile(folder / "prefs.json", "{\"volume\": 0.");
     EXPECT_FALSE(Prefs(folder / "prefs.json").has("volume"));
     EXPECT_EQ(readFile(folder / "prefs.json.unreadable"), "{\"volume\": 0.");
+}
+
+TEST(Prefs, AChangeThatCouldNotBeWrittenIsWrittenLater) {
+    const TempFolder folder;
+    const auto stored = [&] { return Prefs(folder / "prefs.json").getInt("register"); };
+    const auto failedFlush = [](Prefs& prefs) {
+        injectFileFault = [] { return true; };
+        prefs.flush();
+        injectFileFault = nullptr;
+    };
+    auto prefs = std::make_optional<Prefs>(folder / "prefs.json");
+    prefs->setInt("register", 1);
+    failedFlush(*prefs);
+    EXPECT_EQ(stored(), 0);
+    std::this_thread::sleep_for(Prefs::retryAfter);
+    prefs->flush();
+    EXPECT_EQ(stored(), 1);
+
+    // The last flush of a run does not wait for the pause after a failure.
+    prefs->setInt("register", 2);
+    failedFlush(*prefs);
+    prefs.reset();
+    EXPECT_EQ(stored(), 2);
 }
 
 }  // namespace

@@ -124,6 +124,21 @@ TEST_F(ContentLayerTest, WithoutASoundCatalogNoWorldIsUnlockedUntilTheHostRecove
     EXPECT_THAT(request({2}), testing::Contains("1 loaded"));
 }
 
+TEST_F(ContentLayerTest, AWorldLoadedFromTheBakedPacksWhileItIsMeasuredIsNeverOfferedForDownload) {
+    // A scene opened straight from the packs may land at any frame of a set-up that is under way.
+    for (int frame = 0; frame < 12; ++frame) {
+        restart();
+        bus().PostNotification(AA_STARTINITIALIZE, nullptr, ContentRequest::setUp);
+        frames(frame);
+        const auto before = std::ssize(buttons.heard);
+        _Assetbundle::useBakedContent();
+        pass(1);
+        const std::vector after(buttons.heard.begin() + before, buttons.heard.end());
+        EXPECT_THAT(after, testing::Not(testing::Contains(testing::EndsWith("pending")))) << "frame " << frame;
+        buttons.heard.clear();
+    }
+}
+
 TEST(SizeText, StepsByAThousand) {
     for (const auto& [size, text] : {std::pair{999.f, "999B"}, {1e3f, "1.00KB"}, {1.5e6f, "1.50MB"}, {2e9f, "2.00GB"}})
         EXPECT_EQ(_Assetbundle::Byte2TextFormater(size), text);

@@ -25,12 +25,23 @@ std::string Prefs::getText(std::string_view key, std::string_view fallback) cons
     return value.isText() ? value.text() : std::string(fallback);
 }
 
-void Prefs::remove(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+void Prefs::remove(std::string_view key) { markChanged(values_.erase(std::string(key)) > 0); }
 
-void Prefs::clear() { changed_ |= !std::exchange(values_, {}).empty(); }
+void Prefs::clear() { markChanged(!std::exchange(values_, {}).empty()); }
 
 void Prefs::flush() {
-    if (std::exchange(changed_, false)) replaceFile(file_, toJson(values_).dump({.indented = true}));
+    const auto now = std::chrono::steady_clock::now();
+    if (!changed_ || now < retryAt_) return;
+    if (replaceFile(file_, toJson(values_).dump({.indented = true})))
+        changed_ = false;
+    else
+        retryAt_ = now + retryAfter;
+}
+
+void Prefs::markChanged(bool changed) {
+    if (!changed) return;
+    changed_ = true;
+    retryAt_ = {};
 }
 
 const Json& Prefs::find(std::string_view key) const {
@@ -41,7 +52,7 @@ const Json& Prefs::find(std::string_view key) const {
 
 void Prefs::set(std::string_view key, Json value) {
     Json& stored = values_[std::string(key)];
-    changed_ |= stored.dump() != value.dump();
+    markChanged(stored.dump() != value.dump());
     stored = std::move(value);
 }
 

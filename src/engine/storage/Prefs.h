@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/core/Json.h"
 #include "engine/core/Service.h"
 #include "engine/storage/Files.h"
@@ -11,7 +13,10 @@ namespace rz {
 class Prefs : public Service<Prefs> {
 public:
     explicit Prefs(Path file);
-    ~Prefs() { flush(); }
+    ~Prefs() {
+        retryAt_ = {};
+        flush();
+    }
 
     bool has(std::string_view key) const { return values_.contains(key); }
     int getInt(std::string_view key, int fallback = 0) const;
@@ -24,16 +29,22 @@ public:
     void remove(std::string_view key);
     void clear();
 
-    /// Writes the file if anything changed. The engine calls this after every frame.
+    /// Writes the file if anything changed. The engine calls this after every frame. A write that failed (a full
+    /// disk) keeps the changes and is tried again with the next change, or after `retryAfter`, so that a failing disk
+    /// is not asked sixty times a second.
     void flush();
+
+    static constexpr std::chrono::milliseconds retryAfter{1000};
 
 private:
     const Json& find(std::string_view key) const;
     void set(std::string_view key, Json value);
+    void markChanged(bool changed);
 
     Path file_;
     std::map<std::string, Json, std::less<>> values_;
     bool changed_ = false;
+    std::chrono::steady_clock::time_point retryAt_;
 };
 
 inline Prefs& prefs() { return Prefs::current(); }

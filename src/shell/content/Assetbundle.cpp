@@ -85,6 +85,8 @@ Routine _Assetbundle::setUp() {
 
 Routine _Assetbundle::checkSize(GameType world) {
     std::int64_t size = isLoaded(world) ? 0 : co_await remote_.downloadSize(labelOf(world));
+    // A scene opened straight from the baked packs loads both worlds while the size is on its way.
+    if (isLoaded(world)) size = 0;
     // Size 0 would unlock a world that is not there. With a size its button stays, and a tap tries again.
     if (size == 0 && !load(world)) size = unknownDownloadSize;
     PostNotification(contentOf(world).sizeMessage, size);
