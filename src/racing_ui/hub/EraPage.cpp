@@ -13,6 +13,10 @@ namespace {
 
 constexpr int eraBadge = 5;
 constexpr float chosenScale = 0.9f, otherScale = 0.7f;
+const Vec2 cardSize{430, 520};
+/// How far the outer cards stand from the middle, as a share of the room beside a card: 390 units on the narrowest
+/// screen, and the cards spread with a wider one instead of leaving its sides empty.
+const float cardSpread = 390 / (1280 - cardSize.x);
 
 const Era* before(const Era& era) { return &era == &eras().front() ? nullptr : &era - 1; }
 
@@ -20,15 +24,15 @@ const Era* before(const Era& era) { return &era == &eras().front() ? nullptr : &
 
 EraPage::EraPage(Hub& hub) : Page(hub) {
     addHeader("Pilih Era", to(&Hub::SelectPowerUp));
-    for (int i = 0; i < std::ssize(eras()); ++i) addCard(eras()[i], float(i - 1) * 390);
+    for (int i = 0; i < std::ssize(eras()); ++i) addCard(eras()[i], float(i - 1) * cardSpread);
     addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectTrack));
     popupEra = addNotice(*this, "popupEra", "Masih Terkunci", "prop/locked", "");
     popupEra->addChoice({"Oke", "ui/icon/check"}).answersBack = true;
 }
 
-void EraPage::addCard(const Era& era, float x) {
+void EraPage::addCard(const Era& era, float spread) {
     EraCard& card = cards_[&era];
-    Button& button = add<Button>(era.key(), centered({x, 8}, {430, 520}));
+    Button& button = add<Button>(era.key(), at({0.5f + spread, 0.5f}, {0, 8}, cardSize));
     button.node().localScale = Vec3(otherScale);
     button.onClick = [this, &era] { ToggleStage(era); };
     card.button = button;

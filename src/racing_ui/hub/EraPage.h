@@ -15,7 +15,8 @@ public:
 
 private:
     void opened() override;
-    void addCard(const Era& era, float x);
+    /// A card stands `spread` of the room beside it left or right of the middle.
+    void addCard(const Era& era, float spread);
     /// Opens the eras that have been earned, and returns the last of them.
     const Era* unlockEarned();
     Routine breakLock(Ref<Widget> lock);
