@@ -1,5 +1,6 @@
 #include "racing_ui/kit/KitScenes.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
 #include "racing/championship/championshipM.h"
@@ -31,6 +32,9 @@ public:
 private:
     void awake() override {
         if (settings().isOn("kit.forget_settings")) prefs().clear();
+        // The card has no tune of its own, so that the menu's starts with the menu: the crowd greets the player.
+        playSound("sound/rev");
+        playSound("sound/applause");
         after(WaitDuration, [this] {
             prefs().setInt("WeAreOnTrack", 0);
             loading_->LoadASceneWithThisNumber(menuNumber_);
