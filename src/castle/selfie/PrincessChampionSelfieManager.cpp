@@ -34,7 +34,7 @@ PrincessChampionSelfieManager::PrincessChampionSelfieManager(SceneTransitionAnim
       curtains_(curtains) {
     curtains.setEnabled(false);  // their test key would throw the photo away
     addThemeButtons();
-    NotifFrame = championSelfieUI->add<photo::Hint>("NotifFrame", centered({0, 400}, {520, 92}), "prop/framed-picture",
+    NotifFrame = championSelfieUI->add<photo::Hint>("NotifFrame", centered({0, 396}, {480, 100}), "prop/framed-picture",
                                                     "Pilih bingkai, lalu senyum ke kamera!");
     NotifHias = photo::addDecoratingHint(*tools);
     Decoration(themes.front().key);

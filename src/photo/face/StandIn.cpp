@@ -29,13 +29,17 @@ StandIn::StandIn() {
 }
 
 void StandIn::addNoteTo(Widget& parent) {
+    // Narrow enough to stand on the child's chest between the mascots at the bottom corners of every frame.
     const float scale = uprightControlScale();
-    auto& note = parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, Vec2{370, 80} * scale),
-                                    [this] { keptOpen_ ^= true; });
+    constexpr Vec2 size{250, 86};
+    constexpr float iconLeft = 12, icon = 52, textLeft = iconLeft + icon + 8, textRight = 30;
+    auto& note =
+        parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, size * scale), [this] { keptOpen_ ^= true; });
     addPlate(note, fill(), pillPlate());
-    addPicture(note, at(Anchor::Left, Vec2{16, 0} * scale, Vec2{58, 58} * scale), "prop/face-with-open-mouth");
-    addLabel(note, fill(Vec2{48, 6} * scale, Vec2{30, 0} * scale), "Kamera tidak ditemukan\nKetuk atau M: buka mulut",
-             {.size = 24 * scale});
+    addPicture(note, at(Anchor::Left, Vec2{iconLeft, 0} * scale, Vec2(icon) * scale), "prop/face-with-open-mouth");
+    const Layout text =
+        at(Anchor::Left, Vec2{textLeft, 0} * scale, Vec2{size.x - textLeft - textRight, size.y - 10} * scale);
+    addLabel(note, text, "Tanpa kamera\nKetuk atau M:\nbuka mulut", {.size = 20 * scale});
     note.hide();
     note_ = note;
 }

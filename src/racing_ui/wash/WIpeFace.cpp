@@ -45,9 +45,10 @@ void WIpeFace::addGuides() {
                               {.drift = brushes ? 50.f : 100.f, .rock = 8, .period = 0.6f});
         tangan[target]->hide();
     }
-    guidebukamulut = sway(addPlate(*this, centered({0, 300}, {420, 92}), cardPlate(theme().paper)), {.pulse = 0.04f});
-    addPicture(*guidebukamulut, at(Anchor::Left, {18, 2}, {68, 68}), "prop/face-with-open-mouth");
-    addLabel(*guidebukamulut, fill({56, 8}, {36, 2}), "Buka mulutmu, aaa!", inkText(32));
+    // Just under the instruction, clear of the hair, whose dirt may not have been washed yet.
+    guidebukamulut = sway(addPlate(*this, centered({0, 342}, {380, 76}), cardPlate(theme().paper)), {.pulse = 0.04f});
+    addPicture(*guidebukamulut, at(Anchor::Left, {16, 2}, {56, 56}), "prop/face-with-open-mouth");
+    addLabel(*guidebukamulut, fill({46, 6}, {30, 2}), "Buka mulutmu, aaa!", inkText(30));
     guidebukamulut->hide();
 
     finishAfterRace = addGroup("finishAfterRace", centered({0, 30}, {600, 800}));
