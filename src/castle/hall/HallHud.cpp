@@ -42,8 +42,9 @@ HallHud::HallHud(SwipeControl& view, Widget& options, LumoraShareable& event)
     addIconButton(*this, "Event", at(Anchor::TopRight, {-220, -20}, {84, 90}), "prop/party-popper", theme().paper,
                   [&event] { event.openSharable(); });
 
+    // Beside the menu row, where no door sign or arrow lies, and under the thumb.
     WeakenedSorcererButton =
-        addButton(*this, at(Anchor::TopRight, {-16, -124}, {272, 84}),
+        addButton(*this, at(Anchor::BottomRight, {-16, 16}, {250, 84}),
                   {"WeakSorcerer", "prop/crystal-ball", theme().secondary}, [] { hallController().SorcererWeak(); });
     WeakenedSorcererButton->label->style = outlinedText(26);
     sway(*WeakenedSorcererButton, {.pulse = 0.04f, .period = 0.8f}).hide();

@@ -30,6 +30,8 @@ constexpr const char* SorcererTheme = "castle/music/raid";
 constexpr std::array PetSpawnPoints{-5.6f, -2.f, 2.f, 5.6f};
 
 constexpr float elbowRoom = 2.2f;
+/// The princess and the knight are broader than a pet.
+constexpr float courtRoom = 3;
 
 /// A step in front of `spot`, and up to `reach` whole units to either side.
 Vec3 near(Vec3 spot, int reach) { return spot + Vec3(rng().between(-reach, reach), 0, -2); }
@@ -51,13 +53,13 @@ void PrincessMainMenuManager::start() {
 
     createSorcerer();
     createPets();
+    princess_ = create("Princess", courtPlace());
     createKnight();
     // A receipt code can bring a pet or the knight while the hall stands.
     PrincessSceneManager::instance->panelShown.connect(*this, [this](int) {
         createPets();
         createKnight();
     });
-    create("Princess", near(ViewedArea->randomSpot(), 2));
     startRaidTimer();
 
     if (store().PSD->GameVersion > 0)
@@ -110,7 +112,14 @@ void PrincessMainMenuManager::createPets() {
 }
 
 void PrincessMainMenuManager::createKnight() {
-    if (store().PSD->DK.KnightExist && !knight_) knight_ = create("Knight", near(ViewedArea->randomSpot(), 2));
+    if (store().PSD->DK.KnightExist && !knight_) knight_ = create("Knight", courtPlace());
+}
+
+Vec3 PrincessMainMenuManager::courtPlace() const {
+    Vec3 place = near(ViewedArea->randomSpot(), 2);
+    for (int draw = 0; princess_ && std::abs(place.x - princess_->position().x) < courtRoom && draw < 12; ++draw)
+        place = near(ViewedArea->randomSpot(), 2);
+    return place;
 }
 
 void PrincessMainMenuManager::placeBounds() {

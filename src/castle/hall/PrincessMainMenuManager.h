@@ -64,6 +64,8 @@ private:
     Vec3 freeSpawnPlace() const;
     void createPets();
     void createKnight();
+    /// A spot of the area in view, a step apart from the princess: the two are not to be drawn as one.
+    Vec3 courtPlace() const;
     void placeBounds();
     void followView();
     void startRaidTimer();
@@ -76,7 +78,7 @@ private:
     std::string MainTheme;
     Ref<HallArea> ViewedArea;
     Ref<SorcererAI> Sorcerer;
-    Ref<Node> knight_;
+    Ref<Node> princess_, knight_;
     Ref<Particles> EffekSorcererMasuk;
     RoutineHandle raidTimer_;
     bool covered_ = true;  // until the pop-ups that greet the family have had their turn

@@ -45,8 +45,11 @@ PetEvolutionManager::PetEvolutionManager(SceneTransitionAnimate& curtains) {
     caption_ = addRibbon(*TextButton, at(Anchor::Top, {0, -22}, {760, 84}), "");
     leave_ = addButton(*TextButton, at(Anchor::BottomRight, {-40, 30}, {290, 94}), {"Ke Istana", "ui/icon/home"},
                        [&curtains] { curtains.BacktoMainHall(); });
-    leave_->node().get<Button>().answersBack = true;
     leave_->hide();
+    // The way back in its usual corner, and Escape, once the pet has grown up.
+    back_ = addBackButton(*this, [&curtains] { curtains.BacktoMainHall(); });
+    back_->icon->picture = "ui/icon/home";
+    back_->hide();
 }
 
 Routine PetEvolutionManager::PetShinka() {
@@ -73,6 +76,7 @@ Routine PetEvolutionManager::PetShinka() {
     co_await seconds(1);
     store().PrincessSaveData();
     adult.set(PetActivity::Cheer);
+    back_->show();
     popIn(*leave_);
 }
 

@@ -4,6 +4,7 @@
 #include "castle/flow/SceneTransitionAnimate.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Label.h"
+#include "widgets/Button.h"
 
 namespace rz::castle {
 
@@ -23,6 +24,7 @@ private:
     Ref<CameraView> view_;
     Ref<Widget> glow_, TextButton, EffectSementara, leave_;
     Ref<Label> caption_;
+    Ref<Button> back_;
 };
 
 void buildEvolutionScene(Node& scene);

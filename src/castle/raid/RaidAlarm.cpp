@@ -23,7 +23,7 @@ Widget& addPointer(Widget& alarm, Anchor side, float outward, PictureRef hand) {
 }  // namespace
 
 RaidAlarm::RaidAlarm()
-    : banner_(addPlate(*this, at(Anchor::Top, {0, -108}, {600, 64}), buttonPlate(palette::red))),
+    : banner_(addPlate(*this, at(Anchor::Top, {0, -132}, {600, 64}), buttonPlate(palette::red))),
       text_(addLabel(*banner_, fill({56, 8}, {38, 4}), "", outlinedText(30).onOneLine())),
       left_(addPointer(*this, Anchor::Left, -1, "prop/backhand-index-pointing-left")),
       right_(addPointer(*this, Anchor::Right, 1, "prop/backhand-index-pointing-right")) {
