@@ -88,7 +88,8 @@ void PetBehaviourScript::update() {
 
 void PetBehaviourScript::updateSlider() {
     const DetailPetInfo& pet = record();
-    const bool atEase = alive && !captured() && !Touched;
+    // A pet at the table would hold its signs over the plates it eats from.
+    const bool atEase = alive && !captured() && !Touched && !prosesmemakan;
     Stats->showStats(pet);
     Stats->HealthSlider->value = clamp01(petHealth / pet.PetMaxHP);
     Stats->StatsSlider->show(atEase && !hallController().SorcererAvaiable);  // they would hide the sorcerer
