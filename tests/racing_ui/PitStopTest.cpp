@@ -52,7 +52,7 @@ TEST_F(PitStopTest, EveryLayoutCarriesTheFlowOnlyWhileItsOpeningsMatch) {
 TEST_F(PitStopTest, OneSolvedBoardFailsAndTheNextStopStartsCleanAndRepairs) {
     enterRace();
     driveIntoPit();
-    play("key P\nkey Escape\nexpect-no Istirahat");
+    play("key P\nexpect-no Istirahat");
     solve(board(0));
     solve(board(1));
     lay(*board(1).pieces()[0], offRouteSlot(board(1)));
@@ -75,6 +75,19 @@ TEST_F(PitStopTest, OneSolvedBoardFailsAndTheNextStopStartsCleanAndRepairs) {
     play("tap Nyalakan!\nuntil BERHASIL 7\nwait 1.2");
     EXPECT_FALSE(racePaused());
     EXPECT_EQ(store().jumlahPoint, points + 500);
+}
+
+TEST_F(PitStopTest, TheWayBackLeavesUnrepairedFromTheCountOfThreeOrTheBoards) {
+    enterRace();
+    for (const char* moment : {"until 2", "until 00:58"}) {
+        SCOPED_TRACE(moment);
+        play(fmt::format("drive-to-pit\ntap-when TutorialNext\ntap Main\n{}", moment));
+        const int points = store().jumlahPoint;
+        play("key Escape\nuntil GAGAL 0.2\nexpect-no MULAI!\nwait 1.2");
+        EXPECT_FALSE(racePaused());
+        EXPECT_EQ(store().jumlahPoint, points);
+        play("wait 2\nexpect-no GAGAL");
+    }
 }
 
 TEST_F(PitStopTest, APadLiftsCarriesAndDropsPieces) {

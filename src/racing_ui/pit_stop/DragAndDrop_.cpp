@@ -25,19 +25,25 @@ DragAndDrop_::DragAndDrop_() : routes_(loadTable<CableRoutes>("racing/rules/cabl
     for (const auto& board : boards) board->piecePlaced.connect(*this, [this] { refreshButtons(); });
     timerUIPitStop = addPill(*this, centered({0, 306}, {220, 72}), "prop/stopwatch", "");
     addButtons();
-    infoTextPitStop = addLabel(*this, centered({0, 30}, {1000, 200}), "", outlinedText(140));
+    // The words and the count of three stand on a sign of their own, so that they read over the boards' edges.
+    infoSign_ =
+        addPlate(*this, centered({0, 30}, {600, 230}),
+                 {.color = palette::navy, .corner = 56, .border = palette::gold, .borderWidth = 8, .shadow = true});
+    infoTextPitStop = addLabel(*infoSign_, fill({24, 16}), "", outlinedText(150));
 }
 
+// They stand on the floor, which a tall screen shows more of.
 void DragAndDrop_::addButtons() {
     resetBtnPitStop =
-        addButton(*this, centered({-420, -306}, {230, 80}), {"Ulang", "ui/icon/retry", palette::blue}, [this] {
+        addButton(*this, at(Anchor::Bottom, {-420, 14}, {230, 80}), {"Ulang", "ui/icon/retry", palette::blue}, [this] {
             for (const auto& board : boards) board->ResetPiece();
             refreshButtons();
         });
-    startBtnPitStop = addButton(*this, centered({0, -304}, {320, 90}), {"Nyalakan!", "prop/high-voltage"},
+    startBtnPitStop = addButton(*this, at(Anchor::Bottom, {0, 11}, {320, 90}), {"Nyalakan!", "prop/high-voltage"},
                                 [this] { StartConnected(); });
     sway(*startBtnPitStop, {.pulse = 0.04f, .period = 0.9f});
-    AsistenPuzzleBtn = addButton(*this, centered({400, -306}, {300, 80}),
+    back_ = addBackButton(*this, [this] { GiveUp(); });
+    AsistenPuzzleBtn = addButton(*this, at(Anchor::Bottom, {400, 14}, {300, 80}),
                                  {"Bantuan Mama", "racing/vrumbo/mama-face", palette::pink}, [this] { Hint(); });
 }
 
@@ -45,10 +51,12 @@ void DragAndDrop_::start() { AsistenPuzzleBtn->show(UIScript::jumlahMama > 0); }
 
 void DragAndDrop_::onEnable() {
     boardsConnected_ = 0;
+    decided_ = false;
+    back_->show();
     for (const auto& board : boards) board->clear();
     setCanMovePiece(false);
     timerUIPitStop->parent()->hide();
-    infoTextPitStop->hide();
+    infoSign_->hide();
 }
 
 void DragAndDrop_::GameInit() {
@@ -69,7 +77,7 @@ Routine DragAndDrop_::GameStart() {
     announce("MULAI!");
     playSound("sound/go");
     co_await seconds(1);
-    infoTextPitStop->hide();
+    infoSign_->hide();
     co_await seconds(0.2f);
     GameDragging();
 }
@@ -136,15 +144,25 @@ Routine DragAndDrop_::runFlow(Ref<CableBoard> board) {
     }
 }
 
+void DragAndDrop_::GiveUp() {
+    if (decided_) return;
+    stopRoutines();
+    CancelPitStop();
+}
+
 void DragAndDrop_::Success() {
+    if (std::exchange(decided_, true)) return;
+    back_->hide();
     count_.stop();
     playSound("sound/win");
     announce("BERHASIL", palette::green);
-    sparkle(*infoTextPitStop);
+    sparkle(*infoSign_);
     Game_Manager::instance->ExitPitStop(true);
 }
 
 void DragAndDrop_::CancelPitStop() {
+    decided_ = true;
+    back_->hide();
     setCanMovePiece(false);
     playSound("sound/lose");
     timerUIPitStop->parent()->show();
@@ -156,7 +174,8 @@ void DragAndDrop_::CancelPitStop() {
 void DragAndDrop_::announce(std::string text, Color color) {
     infoTextPitStop->setText(std::move(text));
     infoTextPitStop->style.color = color;
-    popIn(*infoTextPitStop);
+    infoSign_->show();
+    popIn(*infoSign_);
 }
 
 }  // namespace rz::racing

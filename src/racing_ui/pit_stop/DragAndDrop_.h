@@ -17,6 +17,8 @@ public:
     std::array<Ref<CableBoard>, 2> boards;
 
     void GameInit();
+    /// The way back: the car leaves the pit unrepaired, as if the clock had run out.
+    void GiveUp();
 
 private:
     void start() override;
@@ -38,10 +40,12 @@ private:
 
     CableRoutes routes_;
     Ref<Label> infoTextPitStop, timerUIPitStop;
-    Ref<Button> startBtnPitStop, resetBtnPitStop, AsistenPuzzleBtn;
+    Ref<Widget> infoSign_;  ///< the plate that `infoTextPitStop` stands on, over both boards
+    Ref<Button> startBtnPitStop, resetBtnPitStop, AsistenPuzzleBtn, back_;
     RoutineHandle count_;  ///< what fails the pit stop unless it is stopped in time
     int boardsConnected_ = 0;
     bool canMovePiece = false;
+    bool decided_ = false;  ///< repaired or not: the car is on its way out
 };
 
 }  // namespace rz::racing
