@@ -39,9 +39,10 @@ public:
     /// The height at which the text needs no shrinking.
     float naturalHeight() const;
 
-private:
+protected:
     void draw(const Brush& brush) override;
 
+private:
     std::string text_;
     mutable Fitted fitted_;
     mutable std::tuple<std::string, Vec2, float, bool> fittedFor_;

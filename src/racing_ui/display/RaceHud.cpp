@@ -1,12 +1,15 @@
 #include "racing_ui/display/RaceHud.h"
 
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/Font.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/PowerUpStat.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/controls/MobileButtons.h"
 #include "widgets/Basics.h"
+#include "widgets/Plate.h"
 
 namespace rz::racing {
 namespace {
@@ -24,6 +27,31 @@ private:
     bool onBack() override { return input().key(Key::Escape).pressed && Button::onBack(); }
 };
 
+/// The race clock. Its last part, the thousandths, is smaller and paler, so that "07:250" reads as seven seconds and a
+/// bit, and "1:02:500" as a minute and two seconds, not as minutes.
+class ClockLabel : public Label {
+public:
+    explicit ClockLabel(float size) : Label("", {.size = size, .align = Anchor::Left, .wraps = false}) {}
+
+private:
+    static constexpr float fractionSize = 0.62f;
+
+    void draw(const Brush& brush) override {
+        const auto cut = text().rfind(':');
+        if (cut == std::string::npos) return Label::draw(brush);
+        const std::u32string head = decodeUtf8(text().substr(0, cut)), tail = decodeUtf8(text().substr(cut));
+        const float width = font().width(head) + font().width(tail) * fractionSize;
+        const float textSize = std::min(style.size, size().x / width);
+        Vec2 origin{rect().min.x, -Font::capitalHeight * textSize / 2};
+        font().draw(brush.painter, brush.toClip,
+                    {head, origin, textSize, brush.pixelsPerUnit, style.color.faded(brush.opacity), false});
+        origin.x += font().width(head) * textSize;
+        const Color pale = style.color.withAlpha(0.72f).faded(brush.opacity);
+        font().draw(brush.painter, brush.toClip,
+                    {tail, origin, textSize * fractionSize, brush.pixelsPerUnit, pale, false});
+    }
+};
+
 /// The part of the screen in which a player's camera draws.
 Layout viewOf(int slot, const RaceSetup& setup) {
     const Rect view = setup.viewport(slot);
@@ -36,10 +64,17 @@ RaceHud::RaceHud(const RaceSetup& setup, std::function<void()> pause) {
     addDrivers(setup);
     addControls(setup.humans > 1);
     add<PauseButton>("Pause", at(Anchor::TopLeft, {20, -20}, {88, 92}), std::move(pause));
-    clock = addPill(*this, at(Anchor::Top, {0, -20}, {200, 52}), "prop/stopwatch", "");
+    clock = addClock(at(Anchor::Top, {0, -20}, {200, 52}));
     scoreIngameTxt = addPill(*this, at(Anchor::TopRight, {-20, -20}, {216, 56}), "prop/star", "");
     countdown = add<CountdownSign>("Countdown", fill());
     finishUI = addFinishBanner(*this);
+}
+
+Label& RaceHud::addClock(Layout place) {
+    Plate& pill = addPlate(*this, place, pillPlate());
+    const float height = place.size.y;
+    addPicture(pill, at(Anchor::Left, {height * 0.12f, 0}, Vec2(height * 0.8f)), "prop/stopwatch");
+    return pill.add<ClockLabel>("Txt_Timer", fill({height * 0.7f, 4}, {height * 0.36f, 0}), height * 0.5f);
 }
 
 void RaceHud::start() {

@@ -25,6 +25,7 @@ private:
     void start() override;
     void addDrivers(const RaceSetup& setup);
     void addControls(bool split);
+    Label& addClock(Layout place);
 };
 
 }  // namespace rz::racing
