@@ -151,7 +151,11 @@ void FarmingManager::ButtonFairy() {
     if (adaIsi == 0) {
         log::info("Ga ada yg bisa di buff");
         wobble(*FairyBtn);
-        return floatText(*hud_, hud_->screenRect().center(), "Tanam sesuatu dulu, yuk!", white);
+        // With everything ripe, there is nothing to plant first: the child is sent to the harvest instead.
+        const bool ripe =
+            std::ranges::any_of(yard_->slots, [](const auto& slot) { return slot->growth().has_value(); });
+        return floatText(*hud_, hud_->screenRect().center(),
+                         ripe ? "Sudah siap panen, ayo petik!" : "Tanam sesuatu dulu, yuk!", white);
     }
     --quota;
     store().PrincessSaveData();
