@@ -16,10 +16,11 @@ class GarageFloor : public Widget {
 public:
     GarageFloor() {
         Widget& scene = addGroup("scene", centered({}, {1280, 130}));
-        addPlate(scene, centered({0, -50}, {220, 30}), {.color = palette::navy.withAlpha(0.3f), .corner = 15});
         const StatusCar* status = SavedScripts::chosenCar();
-        if (const CarInfo* car = status ? findCar(status->carName) : nullptr)
+        if (const CarInfo* car = status ? findCar(status->carName) : nullptr) {
+            addPlate(scene, centered({0, -50}, {220, 30}), {.color = palette::navy.withAlpha(0.3f), .corner = 15});
             sway(addPicture(scene, centered({0, 6}, {176, 132}), car->portrait()), {.bob = 3, .period = 1.4f});
+        }
         addPicture(scene, centered({-250, -4}, {104, 104}), "prop/toolbox");
         sway(addPicture(scene, centered({150, 34}, {64, 64}), "prop/wrench"), {.rock = 18, .period = 0.8f});
         addPicture(scene, centered({260, -4}, {104, 104}), "prop/oil-drum");
