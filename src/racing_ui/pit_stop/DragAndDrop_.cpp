@@ -52,7 +52,7 @@ void DragAndDrop_::start() { AsistenPuzzleBtn->show(UIScript::jumlahMama > 0); }
 void DragAndDrop_::onEnable() {
     boardsConnected_ = 0;
     decided_ = false;
-    back_->show();
+    back_->hide();
     for (const auto& board : boards) board->clear();
     setCanMovePiece(false);
     timerUIPitStop->parent()->hide();
@@ -60,6 +60,7 @@ void DragAndDrop_::onEnable() {
 }
 
 void DragAndDrop_::GameInit() {
+    back_->show();  // not under the tutorial, where it could not be reached
     boards[0]->deal(rng().pick(routes_.Kid).layout());
     boards[1]->deal(rng().pick(routes_.Parent).layout());
     run(GameStart());
