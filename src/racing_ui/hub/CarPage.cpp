@@ -38,7 +38,7 @@ CarPage::CarPage(Hub& hub) : Page(hub) {
     papa_ = addPill(*this, at(Anchor::TopLeft, {24, -132}, {160, 64}), "racing/vrumbo/papa-face", "");
     mama_ = addPill(*this, at(Anchor::TopLeft, {24, -204}, {160, 64}), "racing/vrumbo/mama-face", "");
     carousel_ = addCardCarousel(*this, "SelectCar");
-    addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectPowerUp));
+    firstFocus = addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectPowerUp));
 
     CarSelection& cars = hub.showroom->cars();
     carousel_->onCentred = [&cars](int number) { cars.NextCar(number); };

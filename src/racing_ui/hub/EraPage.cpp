@@ -25,7 +25,7 @@ const Era* before(const Era& era) { return &era == &eras().front() ? nullptr : &
 EraPage::EraPage(Hub& hub) : Page(hub) {
     addHeader("Pilih Era", to(&Hub::SelectPowerUp));
     for (int i = 0; i < std::ssize(eras()); ++i) addCard(eras()[i], float(i - 1) * cardSpread);
-    addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectTrack));
+    firstFocus = addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectTrack));
     popupEra = addNotice(*this, "popupEra", "Masih Terkunci", "prop/locked", "");
     popupEra->addChoice({"Oke", "ui/icon/check"}).answersBack = true;
 }

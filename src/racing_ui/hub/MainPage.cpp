@@ -48,6 +48,7 @@ void MainPage::addDock() {
     Button& race = addButton(*this, at(Anchor::BottomRight, {-30, 22}, {330, 124}), {"Balapan", "prop/chequered-flag"},
                              to(&Hub::SelectCar));
     race.label->style.size = 48;
+    firstFocus = race;
     sway(race, {.pulse = 0.025f, .period = 1.2f});
 }
 

@@ -1,6 +1,7 @@
 #include "racing_ui/hub/Page.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/ui/Interface.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/hub/Hub.h"
 
@@ -30,6 +31,7 @@ Button& Page::addScanButton(std::string key) {
 
 void Page::onEnable() {
     opened();
+    if (firstFocus) ui().focus.select(firstFocus.get());
     run(tween({0.22f, Ease::Out}, [this](float t) {
         opacity = glm::mix(0.3f, 1.f, t);
         swell = glm::mix(1.04f, 1.f, t);

@@ -16,6 +16,8 @@ protected:
     explicit Page(Hub& hub) : hub(hub) { hide(); }
 
     Hub& hub;
+    /// The control that keys and pads start from: the page's way on, so that Return goes on from the start.
+    Ref<Widget> firstFocus;
 
     virtual void opened() = 0;
 

@@ -1,5 +1,6 @@
 #include "racing_ui/hub/PowerUpPage.h"
 
+#include "engine/ui/Interface.h"
 #include "racing/race/PowerUpStat.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
@@ -35,6 +36,7 @@ PowerUpPage::PowerUpPage(Hub& hub) : Page(hub) {
     nextPUbtn = addButton(panel, at(Anchor::BottomRight, {-28, 20}, {220, 84}), {"Pakai", "ui/icon/check"},
                           [this] { goOn(true); });
     skip_ = addForwardButton({"Lewati", "ui/icon/next"}, [this] { goOn(false); });
+    firstFocus = skip_;
 }
 
 void PowerUpPage::opened() {
@@ -62,6 +64,9 @@ void PowerUpPage::PreviewPowerUp(int number) {
                          powerUp.cooldown);
     hint_->setText(card.owned ? "Power-up ini milikmu!" : "Scan kartunya atau tukar kode unik untuk memilikinya.");
     nextPUbtn->show(card.owned);
+    // Keys that rest on the way on go on with the power-up shown, when there is one to take.
+    if (const Widget* focused = ui().focus.selected(); focused == skip_.get() || focused == nextPUbtn.get())
+        ui().focus.select(card.owned ? nextPUbtn.get() : skip_.get());
     skip_->plate->style.color = card.owned ? palette::blue : palette::green;
 }
 

@@ -33,6 +33,7 @@ void TrackPage::opened() {
     tracks_->node().destroyChildren();
     const int furthest = std::clamp(last, 0, Era::tracks - 1);
     for (int index = 0; index < Era::tracks; ++index) addTrack(era, index, index <= furthest);
+    firstFocus = tracks_->node().find(era.track(furthest).key)->get<Button>();
     if (const CarInfo* car = findCar(SavedScripts::chosenCar()->carName))
         addActor(*tracks_, {.picture = car->portrait(),
                             .at = stopOf(furthest) + Vec2(0, 22),

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Interface.h"
 #include "racing/store/Markers.h"
 #include "racing_ui/StarRow.h"
 #include "racing_ui/UIScript.h"
@@ -113,18 +114,21 @@ void ResultPage::addWaysOn(int racedTrack) {
     const Layout cell = centered({}, row.cell);
     if (!eraEnds) {
         addButton(row, cell, {"Menu", "ui/icon/home", palette::blue}, toHub);
-        addButton(row, cell, {"Ulangi", "ui/icon/retry", passed ? palette::blue : palette::green}, [racedTrack] {
-            SavedScripts::trackLevel = racedTrack;
-            SavedScripts::isQualified = false;
-            leaveFor(scenes().activeName());
-        });
+        wayOn_ =
+            addButton(row, cell, {"Ulangi", "ui/icon/retry", passed ? palette::blue : palette::green}, [racedTrack] {
+                SavedScripts::trackLevel = racedTrack;
+                SavedScripts::isQualified = false;
+                leaveFor(scenes().activeName());
+            });
     }
-    addButton(row, cell, {"Cuci Muka", "prop/soap", palette::orange}, [] { leaveFor("AfterRace"); });
-    if (passed) addButton(row, cell, {"Lanjut", "ui/icon/next"}, [] { leaveFor("StartGame"); });
+    Button& wash = addButton(row, cell, {"Cuci Muka", "prop/soap", palette::orange}, [] { leaveFor("AfterRace"); });
+    if (!wayOn_) wayOn_ = wash;
+    if (passed) wayOn_ = addButton(row, cell, {"Lanjut", "ui/icon/next"}, [] { leaveFor("StartGame"); });
 }
 
 void ResultPage::onEnable() {
     Veil::onEnable();
+    ui().focus.select(wayOn_.get());
     run(celebrate());
 }
 

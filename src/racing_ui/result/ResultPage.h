@@ -25,6 +25,8 @@ private:
     Ref<Plate> panel_;
     std::vector<Ref<Widget>> stars_;
     Ref<Widget> levelUp_;
+    /// Where keys and pads start: on to the next track after a pass, otherwise another try.
+    Ref<Widget> wayOn_;
     /// The stars wait until it has been answered.
     Ref<Widget> bannerRating;
 };
