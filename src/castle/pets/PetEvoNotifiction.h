@@ -19,6 +19,7 @@ private:
     void ChangetoEvolveScene();
 
     Ref<Notice> PetEvolvePopUp;
+    Ref<PictureBox> child_, adult_;
     Ref<SceneTransitionAnimate> TransitionAnimation;
 };
 
