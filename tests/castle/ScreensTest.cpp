@@ -1,4 +1,5 @@
 #include "castle/HallTest.h"
+#include "engine/ui/Label.h"
 #include "widgets/Button.h"
 
 namespace rz::castle {
@@ -9,12 +10,20 @@ protected:
     static void givePets(int count) {
         for (int id = 0; id < std::ssize(record().ListDetailPet); ++id) entry(id).PetExist = id == luna || --count > 0;
     }
+    /// What the dot on the badge screen's button says, if it shows.
+    static std::string waitingBadges() {
+        const Label& count = *world().scene().find("BadgesWaiting")->findBelow<Label>();
+        return count.live() ? count.text() : "";
+    }
 };
 
 TEST_F(CastleScreens, ABadgeIsClaimedOnceAndOnlyWithAConnection) {
     record().badge(CastleBadge::SorcererCards).BadgeUnlocked = true;
     record().badge(CastleBadge::KnightAndFairyCards).currentProgress = 9;
     const int before = total();
+    // Badge 2 has reached its goal, which the badge screen has not seen yet.
+    play("wait 0.1");
+    EXPECT_EQ(waitingBadges(), "2");
 
     play(R"(tap Lencana
             until "6 / 6"
@@ -36,6 +45,8 @@ TEST_F(CastleScreens, ABadgeIsClaimedOnceAndOnlyWithAConnection) {
             wait 2
             expect-no "Lencana Baru!")");
     EXPECT_EQ(total() - before, 1500 + 2000);
+    play("tap Back\nwait 0.5");
+    EXPECT_EQ(waitingBadges(), "");
     reenter();
     EXPECT_TRUE(record().badge(CastleBadge::KnightAndFairyCards).BadgeAchieveNotified);
 }

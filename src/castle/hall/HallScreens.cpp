@@ -20,7 +20,9 @@ void addHallScreens(HallMenu& menu) {
     menu.addPanel<kodeUnikManager>(HallPanel::ReceiptCodes, {"Kode", "prop/receipt"}, menu.scene);
 
     // Badges, leaderboard, stories and the daily reward.
-    menu.addPanel<PrincessBadgeManager>(HallPanel::Badges, {"Lencana", "prop/sports-medal"});
+    Button& badges = menu.addButton({"Lencana", "prop/sports-medal"}, [] { HallMenu::open(HallPanel::Badges); });
+    badges.add<BadgesWaiting>("BadgesWaiting", at(Anchor::TopRight, {10, 10}, {48, 48}));
+    menu.addPanelWithoutButton<PrincessBadgeManager>(HallPanel::Badges, "LencanaPanel");
     menu.addPanel<LeaderboardManager>(HallPanel::Leaderboard, {"Peringkat", "prop/trophy"});
     menu.addPanel<PrincessChoseStoryManager>(HallPanel::Stories, {"Cerita", "prop/books"});
     menu.scene.make<StoryBadgeKeeper>("StoryBadge");

@@ -1,7 +1,10 @@
 #include "castle/screens/BadgeItem.h"
 
+#include "castle/store/PrincessSaveManager.h"
 #include "engine/content/Table.h"
 #include "widgets/Basics.h"
+#include "widgets/Celebration.h"
+#include "widgets/Sway.h"
 
 namespace rz::castle {
 namespace {
@@ -66,6 +69,25 @@ void BadgeItem::display(const PrincessBadgeInfo& badge) {
     claim->opacity = badge.BadgeUnlocked ? 1 : 0.7f;
     claim->show(!claimed);
     tick_->show(claimed);
+}
+
+BadgesWaiting::BadgesWaiting() {
+    // The dot comes and goes; this widget stays, to keep counting.
+    dot_ = sway(addPlate(*this, fill(), {.color = palette::red, .corner = 24, .lip = 3, .border = white}),
+                {.pulse = 0.08f, .period = 0.8f});
+    count_ = addLabel(*dot_, fill({2, 2}, {0, 2}), "", outlinedText(28).onOneLine());
+    dot_->hide();
+}
+
+void BadgesWaiting::update() {
+    const auto& badges = store().PSD->listPrincessBadge;
+    const int waiting = int(std::ranges::count_if(
+        badges, [](const PrincessBadgeInfo& badge) { return earned(badge) && !badge.BadgeAchieveNotified; }));
+    if (waiting == shown_) return;
+    count_->setText("{}", waiting);
+    dot_->show(waiting > 0);
+    if (waiting > shown_) popIn(*dot_);
+    shown_ = waiting;
 }
 
 }  // namespace rz::castle

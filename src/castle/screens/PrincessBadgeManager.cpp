@@ -45,7 +45,7 @@ PrincessBadgeManager::PrincessBadgeManager() {
 
 void PrincessBadgeManager::onEnable() {
     for (int badge = 0; badge < badgeCount; ++badge) {
-        entry(badge).BadgeUnlocked |= entry(badge).currentProgress >= entry(badge).MaxProgress;
+        entry(badge).BadgeUnlocked = earned(entry(badge));
         listBadge_[badge]->display(entry(badge));
     }
 }
