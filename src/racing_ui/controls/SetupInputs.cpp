@@ -28,6 +28,12 @@ constexpr std::array<ActionLook, actionNames.size()> actionLooks{{{"Kiri", "raci
                                                                   {"Istirahat", "racing/display/pause"}}};
 
 bool worksMenus(Action action) { return action >= Action::Validate; }
+
+/// An action that nothing is bound to says so, rather than leaving its button looking unfinished.
+std::string shownBinding(int player, Device device, Action action) {
+    std::string bound = binding(player, device, action);
+    return bound.empty() ? "-" : bound;
+}
 bool takesAnAxis(Action action) { return action <= Action::Other; }
 
 int connectedPads() { return input().pad(0).plugged + input().pad(1).plugged; }
@@ -153,7 +159,7 @@ void SetupInputs::redraw() {
         for (int index = 0; const Ref<Button>& button : player.Buttons) {
             const auto action = Action(index++);
             button->show(onPad || !worksMenus(action));
-            button->label->setText(binding(player.number, player.device, action));
+            button->label->setText(shownBinding(player.number, player.device, action));
             button->plate->style.color = restingColor;
         }
     }
@@ -222,7 +228,7 @@ bool SetupInputs::New_Input_Gamepad(Player& player, Action action) {
         return true;
     }
     if (fingerLanded()) {
-        player.Buttons[int(action)]->label->setText(binding(player.number, Device::Pad, action));
+        player.Buttons[int(action)]->label->setText(shownBinding(player.number, Device::Pad, action));
         NewTextInfo(player, "Mouse button is not allowed");
     }
     return false;
