@@ -9,14 +9,14 @@
 #include "racing_ui/UIScript.h"
 #include "racing_ui/display/RaceScreen.h"
 #include "racing_ui/kit/KitRace.h"
+#include "records/VrumboPlayerData.h"
 #include "shell/scenes/ChangeScene.h"
 
 namespace rz {
 namespace {
 
 using namespace racing;
-
-constexpr int tracksPerEra = 5;
+constexpr int tracksPerEra = VrumboPlayerData::tracksPerEra;
 
 void buildTrackScene(Node& scene, const RaceSetup& race, int trackLevel) {
     // For a track that is opened directly; the hub has set both already.

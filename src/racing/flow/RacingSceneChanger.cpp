@@ -1,12 +1,13 @@
 #include "racing/flow/RacingSceneChanger.h"
 
 #include "engine/scene/Scenes.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/store/SavedScripts.h"
+#include "records/VrumboPlayerData.h"
 
 namespace rz::racing {
 namespace {
 
-constexpr int tracksAnEra = 5;
 constexpr float hubPageDelay = 0.3f;
 
 struct EraRoute {
@@ -24,7 +25,7 @@ const EraRoute* chosenEra() {
 
 /// Closes the era if its last track is behind the player, and says whether it is.
 bool finishEraIfOver(const EraRoute& era) {
-    if (SavedScripts::trackLevel < tracksAnEra) return false;
+    if (SavedScripts::trackLevel < VrumboPlayerData::tracksPerEra) return false;
     if (era.complete) store().*era.complete = true;
     return ChangeScene::isFinishEra = true;
 }
@@ -33,7 +34,8 @@ std::optional<std::string> nextTrackOrHub() {
     SavedScripts::isQualified = false;
     std::optional<std::string> scene;
     if (const EraRoute* era = chosenEra())
-        scene = finishEraIfOver(*era) ? "MainMenu" : fmt::format("{}{}", era->scenePrefix, SavedScripts::trackLevel);
+        scene = finishEraIfOver(*era) ? std::string(hubScene)
+                                      : fmt::format("{}{}", era->scenePrefix, SavedScripts::trackLevel);
     store().saveData();
     return scene;
 }
@@ -46,7 +48,7 @@ void leaveAfterRace() {
 }  // namespace
 
 void RacingSceneChanger::start() {
-    if (scenes().activeName() != "MainMenu") return;
+    if (scenes().activeName() != hubScene) return;
     SavedScripts::PUActivated = false;
     SavedScripts::trackLevel = 0;
 
@@ -70,7 +72,7 @@ std::optional<std::string> RacingSceneChanger::resolve(const std::string& key) {
         ScanType = key == "AllMarker" ? "All" : key;
         return "CarScan";
     }
-    if (key == "MainMenu" && scenes().activeName() == "AfterRace") leaveAfterRace();
+    if (key == hubScene && scenes().activeName() == "AfterRace") leaveAfterRace();
     return key;
 }
 

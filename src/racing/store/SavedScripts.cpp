@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/garage/Catalog.h"
 #include "racing/store/Markers.h"
 #include "racing/store/Reconcile.h"
@@ -20,7 +21,6 @@
 namespace rz::racing {
 namespace {
 
-constexpr std::string_view hubScene = "MainMenu", kitMenuScene = "Menu";
 constexpr int starterCars = 9;
 constexpr float cloudReloadDelay = 2;
 
@@ -53,10 +53,6 @@ std::vector<StatusCar> entriesFor(const std::vector<std::string>& names, std::ve
         entries.push_back(found == stored.end() ? newCar(name) : *found);
     }
     return entries;
-}
-
-int tierOf(std::string_view special) {
-    return contains(special, "normal") ? 1 : contains(special, "rare") ? 2 : contains(special, "ultimate") ? 3 : 0;
 }
 
 Routine logUpload(Future<backend::Reply> pending) {
@@ -184,7 +180,7 @@ void SavedScripts::AddPowerUp(int number) {
 
 void SavedScripts::AddSpecial(const std::string& namaSpesial, int database) {
     const DateTime day = database == 0 ? wallClock().now().date() : DateTime{};
-    statSpesials.push_back({.SpecialName = namaSpesial, .waktuScan = day, .jumlah = tierOf(namaSpesial)});
+    statSpesials.push_back({.SpecialName = namaSpesial, .waktuScan = day, .jumlah = rarityTier(namaSpesial)});
     addOnce(specialList, namaSpesial);
     saveData();
 }

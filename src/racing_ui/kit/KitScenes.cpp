@@ -70,7 +70,7 @@ void addKitScenes(int firstNumber) {
     const int menuNumber = firstNumber + 1;
     scenes().add({firstNumber, "InitPage",
                   [=](Node& scene) { addRacingScreen(scene, "").add<InitPage>("InitPage", fill(), menuNumber); }});
-    scenes().add({menuNumber, kitMenuScene, buildMenu});
+    scenes().add({menuNumber, std::string(kitMenuScene), buildMenu});
     scenes().add({menuNumber + 1, "VKT_Lobby", buildLobby});
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/kit/Menu_Manager.h"
 #include "widgets/Bar.h"
 #include "widgets/Basics.h"
 
 namespace rz::racing {
-
-inline constexpr const char* kitMenuScene = "Menu";
 
 /// The kit's loading page: a car that drives along a bar. Each load brings it up first.
 class LoadAScene : public Widget {
@@ -19,7 +18,7 @@ public:
     void VKT_LoadAScene(std::string scene) { begin(std::move(scene)); }
     void LoadASceneWithThisNumber(int number) { begin(scenes().nameOf(number)); }
     void ReloadAScene() { begin(scenes().activeName()); }
-    void VKT_LoadMenuScene() { begin(kitMenuScene); }
+    void VKT_LoadMenuScene() { begin(std::string(kitMenuScene)); }
 
 private:
     void update() override;
