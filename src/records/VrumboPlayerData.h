@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -25,13 +26,17 @@ struct StatusCar {
     RZ_FIELDS(carName, level, exp, speed, acc, handling)
 };
 
+/// The stars of a racing card from its rarity word: 1 "normal", 2 "rare", 3 "ultimate", and 0 when it has none of
+/// them. A special carries the word in its name ("SUPER_PAPA_rare"), so the word may stand anywhere in `text`.
+int rarityTier(std::string_view text);
+
 /// A special card that is active.
 struct StatusSpesial {
     static constexpr std::string_view className = "StatusSpesial";
 
     std::string SpecialName;
     DateTime waktuScan;  ///< midnight of the day of the grant
-    int jumlah = 0;      ///< 1 normal, 2 rare, 3 ultimate
+    int jumlah = 0;      ///< its `rarityTier`
     RZ_FIELDS(SpecialName, waktuScan, jumlah)
 
     /// The JSON form has no `waktuScan`, so a special lasts only on the device that scanned it.

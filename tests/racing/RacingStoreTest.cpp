@@ -73,6 +73,15 @@ TEST_F(RacingStore, ASpecialLastsTheDayOfItsGrant) {
     EXPECT_THAT(SavedScripts::specialList, SizeIs(1));
 }
 
+TEST(RacingSpecial, ItsTierComesFromTheRarityInItsNameAndIsNoneWithout) {
+    for (const auto& [name, tier] : {std::pair{"SUPER_PAPA_normal", 1},
+                                     {"SUPER_MAMA_rare", 2},
+                                     {"SUPER_PAPA_ultimate", 3},
+                                     {"SUPER_MAMA", 0},
+                                     {"", 0}})
+        EXPECT_EQ(rarityTier(name), tier) << name;
+}
+
 TEST_F(RacingStore, ACarGainsOneLevelAtATimeAndStaysAtTheLast) {
     logIn();
     SavedScripts& saved = enterRace();

@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "racing/garage/Catalog.h"
 #include "racing/race/PowerUpStat.h"
+#include "records/VrumboPlayerData.h"
 #include "records/cards/CastleCards.h"
 
 namespace rz::bake {
@@ -64,7 +65,12 @@ std::vector<CardFace> castleFaces(const TableReader& read) {
 
 // --- The racing world
 
-int tierOf(std::string_view rarity) { return rarity == "ultimate" ? 3 : rarity == "rare" ? 2 : 1; }
+/// A printed card has one to three stars, so a rarity word that the game doesn't know stops the bake.
+int printedTier(std::string_view rarity, std::string_view card) {
+    const int tier = rarityTier(rarity);
+    if (tier == 0) fail("the card {} has no rarity the game knows: \"{}\"", card, rarity);
+    return tier;
+}
 
 /// The fastest car of an era has three stars, and the next three have two.
 int tierOf(const racing::CarInfo& car, const std::vector<racing::CarInfo>& cars) {
@@ -88,7 +94,7 @@ CardFace powerUpCard(const racing::statPU& powerUp) {
     return {.look = powerUp.fungsi,
             .name = powerUp.nama,
             .title = "Power Up",
-            .tier = tierOf(powerUp.rarity),
+            .tier = printedTier(powerUp.rarity, powerUp.nama),
             .figure = powerUp.icon,
             .facts = {{"sparkles", powerUp.fungsi == "IMUNE" ? "Kebal" : effect},
                       {"stopwatch", fmt::format("{} detik", powerUp.durasi)}}};
@@ -100,7 +106,7 @@ CardFace specialCard(const std::string& marker) {
     return {.look = parts[1],
             .name = parts[0] + " " + parts[1],
             .title = papa ? "Papa ambil alih kemudi!" : "Mama beri petunjuk!",
-            .tier = tierOf(parts.at(2)),
+            .tier = printedTier(parts.at(2), marker),
             .figure = papa ? "racing/vrumbo/super-papa" : "racing/vrumbo/super-mama",
             .facts = {{"sparkles", "Spesial"}, {"sun", "Sekali sehari"}}};
 }
