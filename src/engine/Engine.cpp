@@ -68,7 +68,6 @@ void Engine::frame(float realSeconds, const std::function<void()>& present) {
         world_.fixedUpdate();
         physics_.step();
         physics2D_.step();
-        world_.resumeRoutines(Moment::PhysicsStep);
     }
     physics_.interpolate(time_.stepFraction());
     physics2D_.interpolate(time_.stepFraction());

@@ -25,6 +25,12 @@ float volumeOf(const Mesh& mesh) {
     return volume;
 }
 
+std::size_t triangleCount(const Mesh& mesh) {
+    std::size_t count = 0;
+    for (const Mesh::Section& section : mesh.sections) count += section.indices.size() / 3;
+    return count;
+}
+
 TEST(ModelBake, EveryShapeIsClosedAndFacesOutwardAlsoWhenMirrored) {
     const std::pair<const char*, float> shapes[] = {
         {R"("ball": [1, 2, 0.5])", 4 * pi / 3},
@@ -44,8 +50,8 @@ TEST(ModelBake, EveryShapeIsClosedAndFacesOutwardAlsoWhenMirrored) {
 
 TEST(ModelBake, BuriedShapesAreLeftOutUnlessTheyCanBeSeen) {
     const auto trianglesWith = [](const char* outer, const char* inner) {
-        return built(fmt::format(R"({{"parts": {{"outer": {{{}}}, "inner": {{"box": 1, {}}}}}}})", outer, inner))
-            .mesh.triangleCount();
+        return triangleCount(
+            built(fmt::format(R"({{"parts": {{"outer": {{{}}}, "inner": {{"box": 1, {}}}}}}})", outer, inner)).mesh);
     };
     EXPECT_EQ(trianglesWith(R"("box": 3)", R"("joint": false)"), 12u);
     EXPECT_EQ(trianglesWith(R"("box": 3)", R"("joint": true)"), 24u);

@@ -88,7 +88,7 @@ TEST_F(PhysicsQueryTest, RaysAndOverlapsChooseByLayer) {
     Node& ground = scene().addChild("ground");
     ground.layer = 3;
     ground.add<Collider>(MeshShape{{{-5, 0, -5}, {0, 0, 5}, {5, 0, -5}}, {0, 1, 2}});
-    auto& post = scene().addChild("post", {0, 1, 0}).add<Collider>(CapsuleShape{0.2f, 1});
+    auto& post = scene().addChild("post", {0, 1, 0}).add<Collider>(BoxShape{{0.4f, 1, 0.4f}});
 
     const Ray down{{0, 4, 0}, {0, -2, 0}};
     EXPECT_NEAR(physics().raycast(down, 10)->distance, 2.5, 0.02);

@@ -38,7 +38,8 @@ TEST_F(SelfieTest, FromAMinigameTheDecoratedPhotoReachesTheAlbumAndTheBadge) {
     ASSERT_EQ(albumPhotos().size(), 1u);
     const Image decorated = read(albumPhotos()[0]);
     ASSERT_EQ(decorated.size, IVec2(screen().size()));
-    const Vec2 middle = screen().fromCanvas({onPhoto.x, -onPhoto.y});
+    // The photo's rows run from the top, the canvas's y upward.
+    const Vec2 middle = screen().size() / 2.f + Vec2{onPhoto.x, -onPhoto.y} * screen().pixelsPerUnit();
     int changedInside = 0, changedOutside = 0;
     for (int y = 0; y < plain.size.y; ++y)
         for (int x = 0; x < plain.size.x; ++x)

@@ -77,7 +77,6 @@ public:
         rest_.remove_prefix(count);
         return taken;
     }
-    std::size_t remaining() const { return rest_.size(); }
 
 private:
     std::string_view rest_;

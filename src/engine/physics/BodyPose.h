@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace rz {
@@ -31,5 +33,16 @@ private:
 
     Placement previous_, current_, shown_;
 };
+
+/// The start of a physics step, in 3D or in 2D: each simulated body takes over what game code has moved since, and
+/// its node stands where the body is. The colliders name this a friend.
+template <class Kind>
+void beginStep(const std::vector<Kind*>& colliders) {
+    for (Kind* collider : colliders) {
+        if (!collider->simulated()) continue;
+        collider->follow();
+        collider->pose_.beginStep(collider->node());
+    }
+}
 
 }  // namespace rz

@@ -24,10 +24,6 @@ struct ShapeMaker {
     Made operator()(const SphereShape& sphere) const {
         return std::make_unique<btSphereShape>(sphere.radius * std::max({scale.x, scale.y, scale.z}));
     }
-    Made operator()(const CapsuleShape& capsule) const {
-        const float radius = capsule.radius * std::max(scale.x, scale.z);
-        return std::make_unique<btCapsuleShape>(radius, std::max(capsule.height * scale.y - 2 * radius, 0.f));
-    }
     Made operator()(const HullShape& hull) const {
         auto made = std::make_unique<btConvexHullShape>();
         for (Vec3 point : hull.points) made->addPoint(toBullet(point * scale));

@@ -18,10 +18,6 @@ struct BoxShape {
 struct SphereShape {
     float radius = 0.5f;
 };
-/// Upright; `height` includes the caps.
-struct CapsuleShape {
-    float radius = 0.5f, height = 2;
-};
 /// The smallest convex body around balls of `radius` at these points.
 struct HullShape {
     std::vector<Vec3> points;
@@ -32,7 +28,7 @@ struct MeshShape {
     std::vector<Vec3> points;
     std::vector<int> indices;
 };
-using Shape = std::variant<BoxShape, SphereShape, CapsuleShape, HullShape, MeshShape>;
+using Shape = std::variant<BoxShape, SphereShape, HullShape, MeshShape>;
 
 struct ColliderOptions {
     Vec3 center;
@@ -70,6 +66,8 @@ protected:
 
 private:
     friend class Physics;
+    template <class Kind>
+    friend void beginStep(const std::vector<Kind*>& colliders);
     struct Native;
 
     bool meets(const Collider& other) const;

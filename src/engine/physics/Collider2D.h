@@ -59,6 +59,8 @@ protected:
 
 private:
     friend class Physics2D;
+    template <class Kind>
+    friend void beginStep(const std::vector<Kind*>& colliders);
 
     bool meets(const Collider2D& other) const;
     void follow();

@@ -93,13 +93,7 @@ std::vector<Collider*> Physics::overlapBox(Vec3 center, Vec3 size, Quat rotation
     return found;
 }
 
-void Physics::beginStep() {
-    for (Collider* collider : colliders_) {
-        if (!collider->simulated()) continue;
-        collider->follow();
-        collider->pose_.beginStep(collider->node());
-    }
-}
+void Physics::beginStep() { rz::beginStep(colliders_); }
 
 void Physics::step() {
     for (Collider* collider : colliders_) {

@@ -74,13 +74,7 @@ std::optional<RayHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, float le
     return nearest;
 }
 
-void Physics2D::beginStep() {
-    for (Collider2D* collider : colliders_) {
-        if (!collider->simulated()) continue;
-        collider->follow();
-        collider->pose_.beginStep(collider->node());
-    }
-}
+void Physics2D::beginStep() { rz::beginStep(colliders_); }
 
 void Physics2D::step() {
     for (Collider2D* collider : colliders_) {

@@ -24,10 +24,6 @@ void RigidBody2D::setVelocity(Vec2 velocity) {
     if (body_) body_->SetLinearVelocity(toBox2D(velocity));
 }
 
-void RigidBody2D::setSpin(float spin) {
-    if (body_) body_->SetAngularVelocity(glm::radians(spin));
-}
-
 void RigidBody2D::addForce(Vec2 force) {
     if (body_) body_->ApplyForceToCenter(toBox2D(force), true);
 }

@@ -24,8 +24,6 @@ public:
 
     Vec2 velocity() const;
     void setVelocity(Vec2 velocity);
-    /// Degrees a second, counter-clockwise.
-    void setSpin(float spin);
     void addForce(Vec2 force);
     void addImpulse(Vec2 impulse);
 

@@ -25,10 +25,4 @@ void Mesh::append(const Mesh& other, const Mat4& place) {
     }
 }
 
-std::size_t Mesh::triangleCount() const {
-    std::size_t count = 0;
-    for (const Section& section : sections) count += section.indices.size() / 3;
-    return count;
-}
-
 }  // namespace rz

@@ -45,7 +45,6 @@ struct Mesh {
     Section& section(const std::string& texture = "", bool translucent = false);
     /// Adds a placed copy of `other` that follows no joint.
     void append(const Mesh& other, const Mat4& place = Mat4(1));
-    std::size_t triangleCount() const;
 };
 
 }  // namespace rz

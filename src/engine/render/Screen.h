@@ -31,7 +31,6 @@ public:
     float pixelsPerUnit() const;
     Vec2 canvasSize() const { return size() / pixelsPerUnit(); }
     Vec2 toCanvas(Vec2 screenPoint) const { return (screenPoint - size() / 2.f) / pixelsPerUnit(); }
-    Vec2 fromCanvas(Vec2 canvasPoint) const { return canvasPoint * pixelsPerUnit() + size() / 2.f; }
 };
 
 inline Screen& screen() { return Screen::current(); }

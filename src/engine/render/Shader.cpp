@@ -7,18 +7,25 @@
 namespace rz {
 namespace {
 
+/// Fails with the driver's own words when a shader or program did not come through `step`. The two kinds have
+/// their own query and log functions, hence the pair.
+void check(GLuint object, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog,
+           std::string_view step) {
+    GLint done = 0;
+    query(object, status, &done);
+    if (done) return;
+    char reason[1024] = "";
+    readLog(object, sizeof reason, nullptr, reason);
+    fail("a shader does not {}: {}", step, reason);
+}
+
 void attach(GLuint program, GLenum stage, std::string_view body) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    char reason[1024] = "";
-    glGetShaderInfoLog(shader, sizeof reason, nullptr, reason);
-    if (!compiled) fail("a shader does not compile: {}", reason);
+    check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "compile");
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -29,12 +36,7 @@ Shader::Shader(std::string_view vertex, std::string_view fragment) : program_(gl
     attach(program_, GL_VERTEX_SHADER, vertex);
     attach(program_, GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(program_);
-
-    GLint linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    char reason[1024] = "";
-    glGetProgramInfoLog(program_, sizeof reason, nullptr, reason);
-    if (!linked) fail("a shader does not link: {}", reason);
+    check(program_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "link");
 }
 
 void Shader::use() const { glUseProgram(program_); }

@@ -24,7 +24,6 @@ void Wait::park(Fiber& fiber, std::coroutine_handle<> waiting) {
 }
 
 Wait nextFrame() { return realSeconds(0); }
-Wait nextPhysicsStep() { return {.moment = Moment::PhysicsStep}; }
 Wait endOfFrame() { return {.moment = Moment::EndOfFrame}; }
 Wait seconds(float duration) { return laterFrameAfter(&GameTime::now, duration); }
 Wait realSeconds(float duration) { return laterFrameAfter(&GameTime::realNow, duration); }

@@ -7,7 +7,7 @@
 namespace rz {
 
 /// The points in a frame at which routines resume.
-enum class Moment { PhysicsStep, Frame, EndOfFrame };
+enum class Moment { Frame, EndOfFrame };
 
 /// What a routine awaits: the next `moment` at which `isOver` holds.
 struct [[nodiscard]] Wait {
@@ -27,7 +27,6 @@ private:
 };
 
 Wait nextFrame();
-Wait nextPhysicsStep();
 /// After this frame has been drawn.
 Wait endOfFrame();
 /// Game time: it follows the time scale and stands still in a pause.

@@ -35,7 +35,6 @@ public:
     const std::vector<SceneEntry>& all() const { return entries_; }
 
     const std::string& activeName() const { return active_.name; }
-    int activeNumber() const { return active_.number; }
     const std::string& nameOf(int number) const;
 
     /// Changes scene before the next frame. Of several requests the last one holds.

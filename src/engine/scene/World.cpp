@@ -26,12 +26,6 @@ Node* World::find(std::string_view name) const {
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Node*> World::findTagged(std::string_view tag) const {
-    std::vector<Node*> found;
-    collectActive(*root_, &Node::tag, tag, found);
-    return found;
-}
-
 void World::replaceScene(std::string name, const std::function<void(Node&)>& build) {
     scene_->destroy();
     removeDestroyed();

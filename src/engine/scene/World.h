@@ -18,7 +18,6 @@ public:
 
     /// Searches look only at active nodes.
     Node* find(std::string_view name) const;
-    std::vector<Node*> findTagged(std::string_view tag) const;
     template <class T>
     std::vector<T*> findAll() const {
         std::vector<T*> found;
