@@ -10,19 +10,19 @@ constexpr float steeringThreshold = 0.4f, throttleThreshold = 0.5f;
 }  // namespace
 
 BoundControls::BoundControls(int player) {
-    const auto key = [&](Action action) { return keyNamed(binding(player, Device::Desktop, action)); };
-    key_Left = key(Action::Left);
-    key_Right = key(Action::Right);
-    key_Up = key(Action::Acceleration);
-    key_Down = key(Action::Break);
-    key_Respawn = key(Action::Respawn);
-
-    const auto control = [&](Action action) { return PadControl(binding(player, Device::Pad, action)); };
-    Input_Left = control(Action::Left);
-    Input_Right = control(Action::Right);
-    Input_Accelerator = control(Action::Acceleration);
-    Input_Break = control(Action::Break);
-    Respawn = control(Action::Respawn);
+    const struct {
+        Action action;
+        Key& key;
+        PadControl& pad;
+    } bound[]{{Action::Left, key_Left, Input_Left},
+              {Action::Right, key_Right, Input_Right},
+              {Action::Acceleration, key_Up, Input_Accelerator},
+              {Action::Break, key_Down, Input_Break},
+              {Action::Respawn, key_Respawn, Respawn}};
+    for (const auto& [action, key, pad] : bound) {
+        key = keyNamed(binding(player, Device::Desktop, action));
+        pad = PadControl(binding(player, Device::Pad, action));
+    }
 }
 
 Controls BoundControls::keys() const {

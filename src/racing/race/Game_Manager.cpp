@@ -29,6 +29,25 @@ constexpr float tiltInterval = 0.05f, tiltThreshold = 0.2f;
 constexpr float TimeBetweenCongratulationAndResultBoard = 4;
 constexpr float extraObstacleChance = 0.5f;
 
+/// The on-screen buttons by the names that the display sends; respawning happens on the press alone.
+struct ControlButton {
+    using Push = void (CarController::*)();
+    std::string_view name;
+    Push press, release;
+};
+constexpr ControlButton controlButtons[]{
+    {"Left", &CarController::Btn_LeftActivate, &CarController::Btn_LeftDeactivate},
+    {"Right", &CarController::Btn_RightActivate, &CarController::Btn_RightDeactivate},
+    {"Acc", &CarController::Btn_AccelerationActivate, &CarController::Btn_AccelerationDeactivate},
+    {"Break", &CarController::Btn_BreakActivate, &CarController::Btn_BreakDeactivate},
+    {"Respawn", &CarController::Btn_Respawn, nullptr},
+};
+
+const ControlButton* findControl(std::string_view name) {
+    const auto button = std::ranges::find(controlButtons, name, &ControlButton::name);
+    return button == std::end(controlButtons) ? nullptr : &*button;
+}
+
 }  // namespace
 
 Rect RaceSetup::viewport(int slot) const {
@@ -106,20 +125,12 @@ void Game_Manager::RaceStart() {
 }
 
 void Game_Manager::ControlbtnPress(std::string_view btnName) {
-    CarController& car = carController();
-    if (btnName == "Left") car.Btn_LeftActivate();
-    if (btnName == "Right") car.Btn_RightActivate();
-    if (btnName == "Acc") car.Btn_AccelerationActivate();
-    if (btnName == "Break") car.Btn_BreakActivate();
-    if (btnName == "Respawn") car.Btn_Respawn();
+    if (const ControlButton* button = findControl(btnName)) (carController().*button->press)();
 }
 
 void Game_Manager::ControlbtnRelease(std::string_view btnName) {
-    CarController& car = carController();
-    if (btnName == "Left") car.Btn_LeftDeactivate();
-    if (btnName == "Right") car.Btn_RightDeactivate();
-    if (btnName == "Acc") car.Btn_AccelerationDeactivate();
-    if (btnName == "Break") car.Btn_BreakDeactivate();
+    const ControlButton* button = findControl(btnName);
+    if (button && button->release) (carController().*button->release)();
 }
 
 void Game_Manager::steerByTilt() {
