@@ -1,6 +1,7 @@
 #include "castle/hall/HallNews.h"
 
 #include "castle/CastleVisit.h"
+#include "castle/collection/CardCounts.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "shell/account/LoginState.h"
 #include "shell/backend/Addresses.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr std::array winnerMedals{"prop/1st-place-medal", "prop/2nd-place-medal", "prop/3rd-place-medal",
                                   "prop/sports-medal", "prop/sports-medal"};
-
-/// The ids of the entries that were scanned at least once, joined by ",".
-template <class Quota>
-std::string scannedIds(const std::vector<Quota>& list, int Quota::*id, int Quota::*count) {
-    std::vector<std::string> ids;
-    for (const Quota& entry : list)
-        if (entry.*count > 0) ids.push_back(std::to_string(entry.*id));
-    return join(ids, ",");
-}
 
 Routine upload(backend::Request request) { backend::logUpload(co_await request.probeAndSend()); }
 
@@ -54,24 +46,18 @@ void HallNews::showWinners() {
     addLabel(banner.panel(), band(Anchor::Top, -56, 90, 40),
              fmt::format("Kepada 5 Pemenang Bulan {} 2021 \n WK Play Lumora Castle", monthly.message), inkText(30));
     Grid& rows = addGrid(banner.panel(), at(Anchor::Bottom, {0, 40}, {}), 1, {580, 68}, {0, 10});
+    const std::vector<std::string> names = readable(monthly.castle_leaderboard);
     for (std::size_t place = 0; place < winnerMedals.size(); ++place) {
         Plate& row = addPlate(rows, centered({}, rows.cell), wellPlate());
         addPicture(row, at(Anchor::Left, {14, 0}, {64, 64}), winnerMedals[place]);
-        const auto& names = monthly.castle_leaderboard;
         addLabel(row, fill({90, 6}), place < names.size() ? names[place] : "-", inkText(32).onOneLine());
     }
     banner.addCloseButton();
     popups_->showInTurn(banner);
 }
 
-void HallNews::checkMarkerLumoraList() {
-    run(upload(
-        backend::castleMarkers(scannedIds(store().PSD->listMQ, &MarkerQuota::MarkerID, &MarkerQuota::MarkerQuot))));
-}
+void HallNews::checkMarkerLumoraList() { run(upload(backend::castleMarkers(ownedMarkerIds(*store().PSD)))); }
 
-void HallNews::checkPackaginglist() {
-    run(upload(backend::castlePackaging(
-        scannedIds(store().PSD->listPQ, &PackagingQuota::packagingID, &PackagingQuota::packagingQuot))));
-}
+void HallNews::checkPackaginglist() { run(upload(backend::castlePackaging(ownedPackagingIds(*store().PSD)))); }
 
 }  // namespace rz::castle
