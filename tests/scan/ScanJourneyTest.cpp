@@ -107,8 +107,9 @@ TEST_F(ScanJourney, ACodeBringsItsPetAndMarksItsCardInTheBook) {
     EXPECT_TRUE(world().scene().findBelow<castle::KnightAI>());
     EXPECT_TRUE(shows("Pet 4"));
 
-    // The login reply lists cards won on another phone.
-    loginState().sign->data.castle_ticket_marker = {26, -1, 50};
+    // The login reply lists cards won on another phone, among entries that are no card numbers at all.
+    loginState().sign->data.castle_ticket_marker =
+        fromJson<std::vector<Loose<int>>>(Json::parse(R"([26, "x", -1, {}, 50])"));
     play("tap Koleksi\ntap-when HalamanPipo\nexpect \"2 / 6\"");
     for (const int card : {24, 25, 26}) {
         const Node& entry = *world().scene().find(fmt::format("Kartu{}", card));

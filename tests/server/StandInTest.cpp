@@ -168,7 +168,8 @@ TEST_F(StandInTest, MarkersCountOnceADayAndABadgePaysOnce) {
     EXPECT_GT(reward, 0);
     EXPECT_EQ(totalAfterClaim(), reward);
     const auto account = enter(login("Sari", {}));
-    EXPECT_EQ(std::pair(account.vrumbo_badge.at(1).value, account.castle_badge.at(1)), std::pair(std::optional(1), 0));
+    EXPECT_EQ(std::pair(account.vrumbo_badge.at(1), account.castle_badge.at(1)),
+              std::pair(Loose<int>(1), Loose<int>(0)));
 }
 
 TEST_F(StandInTest, AReceiptCodeWorksOnceAtItsOwnShop) {

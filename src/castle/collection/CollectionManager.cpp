@@ -65,7 +65,7 @@ Routine CollectionManager::loadDetailModels() {
 
 void CollectionManager::importReceiptCodes() {
     LumoraCastlePlayerData& record = *store().PSD;
-    for (const int marker : loginState().account().castle_ticket_marker) {
+    for (const int marker : readable(loginState().account().castle_ticket_marker)) {
         if (marker < 0 || marker >= record.markerCount) continue;
         record.unlockedMarkerCode[marker] = true;
         ++record.listMQ[marker].MarkerQuot;
@@ -73,9 +73,9 @@ void CollectionManager::importReceiptCodes() {
 }
 
 void CollectionManager::addMarkerfronDB() {
-    const std::vector<std::string>& counts = loginState().account().castle_marker;
+    const std::vector<Loose<std::string>>& counts = loginState().account().castle_marker;
     for (int marker = 0; marker < std::min<int>(counts.size(), LumoraCastlePlayerData::markerCount); ++marker)
-        if (parseInt(counts[marker]) > 0) countScan(*store().PSD, marker);
+        if (parseInt(counts[marker].value.value_or("")) > 0) countScan(*store().PSD, marker);
     store().PrincessSaveData();
     displayEntries();
 }

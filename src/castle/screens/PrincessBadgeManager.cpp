@@ -51,7 +51,7 @@ void PrincessBadgeManager::onEnable() {
 }
 
 void PrincessBadgeManager::start() {
-    const std::vector<int>& known = loginState().account().castle_badge;
+    const std::vector<Loose<int>>& known = loginState().account().castle_badge;
     for (int badge = 0; badge < std::min(badgeCount, int(known.size())); ++badge)
         if (entry(badge).BadgeAchieveNotified && known[badge] == 0) GetScorefromBadge(badge);
 }

@@ -24,9 +24,8 @@ void announceWinners(Widget& parent) {
     addRays(panel, centered({-250, -66}, {380, 380}));
     sway(addPicture(panel, centered({-250, -66}, {270, 324}), "racing/vrumbo/cheer"), {.bob = 5, .period = 1});
 
-    std::vector<std::string> winners;
-    for (const Loose<std::string>& name : monthly.vrumbo_leaderboard)
-        if (name.value && winners.size() < winnersNamed) winners.push_back(*name.value);
+    std::vector<std::string> winners = readable(monthly.vrumbo_leaderboard);
+    winners.resize(std::min(winners.size(), winnersNamed));
 
     Grid& list = addGrid(panel, centered({170, -66}, {}), 1, {460, 64}, {0, 10});
     for (std::size_t place = 0; place < winners.size(); ++place) {

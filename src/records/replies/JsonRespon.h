@@ -8,7 +8,8 @@
 
 namespace rz {
 
-/// The reply to a login or a registration. Its lists are as long as the server made them, so check an index.
+/// The reply to a login or a registration. Its lists are as long as the server made them, so check an index. An entry
+/// of the wrong kind reads as empty and costs the family nothing else of the reply.
 struct JsonRespon {
     /// The racing score of each track.
     struct TrackScores {
@@ -20,10 +21,9 @@ struct JsonRespon {
 
     /// Last month's winners.
     struct Monthly {
-        std::string is_show;  ///< "true" shows the winners banner
-        std::string message;  ///< the month's name
-        std::vector<std::string> castle_leaderboard;
-        std::vector<Loose<std::string>> vrumbo_leaderboard;  ///< names; one of another kind is left out
+        std::string is_show;                                                     ///< "true" shows the winners banner
+        std::string message;                                                     ///< the month's name
+        std::vector<Loose<std::string>> castle_leaderboard, vrumbo_leaderboard;  ///< names
         RZ_FIELDS(is_show, message, castle_leaderboard, vrumbo_leaderboard)
     };
 
@@ -57,17 +57,14 @@ struct JsonRespon {
         std::string parent_uname;
         std::string user_key;  ///< secret: opens the account's data
         std::string user_name, birthday, propinsi, gender, referral_code;
-        std::string access_token;                       ///< secret: signs score posts
-        std::vector<Loose<std::string>> vrumbo_marker;  ///< by marker id; above "0" when owned
-        std::vector<std::string> castle_marker;         ///< by marker id; above "0" when owned
-        std::vector<Loose<int>> vrumbo_badge;           ///< by badge; 1 when claimed
-        std::vector<int> castle_badge;                  ///< by badge; 1 when claimed
+        std::string access_token;                                      ///< secret: signs score posts
+        std::vector<Loose<std::string>> vrumbo_marker, castle_marker;  ///< by marker id; above "0" when owned
+        std::vector<Loose<int>> vrumbo_badge, castle_badge;            ///< by badge; 1 when claimed
         TrackScores vrumbo_scores;
         Monthly monthly;
         Grandly grandly;
-        std::vector<Loose<int>> vrumbo_ticket_marker;  ///< marker ids unlocked by receipt codes
-        std::vector<int> castle_ticket_marker;         ///< marker ids unlocked by receipt codes
-        std::vector<Loose<int>> vrumbo_marker_levels;  ///< by marker id
+        std::vector<Loose<int>> vrumbo_ticket_marker, castle_ticket_marker;  ///< marker ids unlocked by receipt codes
+        std::vector<Loose<int>> vrumbo_marker_levels;                        ///< by marker id
         Referral referral;
         DownlineStatus downline_status;
         std::string upline_name;  ///< the inviting family

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -27,5 +28,14 @@ struct Loose {
     }
     Json toJson() const { return value ? rz::toJson(*value) : Json(); }
 };
+
+/// The entries that were of their kind, in their order, for a list whose indices mean nothing.
+template <class T>
+std::vector<T> readable(const std::vector<Loose<T>>& list) {
+    std::vector<T> values;
+    for (const Loose<T>& entry : list)
+        if (entry.value) values.push_back(*entry.value);
+    return values;
+}
 
 }  // namespace rz
