@@ -1,6 +1,5 @@
 #include "minigames/cooking/TimerProgress.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "minigames/frame/Feedback.h"
 
@@ -26,16 +25,12 @@ void TimerProgress::update() {
 }
 
 void TimerProgress::display() {
-    constexpr int hurrySeconds = 10;
     const int left = int(timeRemaining);
     const std::string seconds = fmt::format("{:02}", left % 60);
     minutes_->setText("{}:", left / 60);
     if (seconds == timeText->text()) return;
     timeText->setText(seconds);
-    if (left > hurrySeconds) return;
-    minutes_->style.color = timeText->style.color = rgb(0xff9a9a);
-    playSound(left == hurrySeconds ? "sound/hurry" : "sound/tick");
-    minigames::bump(*this);
+    minigames::hurryIfEnding(*this, left, {&*minutes_, &*timeText});
 }
 
 }  // namespace rz::cooking

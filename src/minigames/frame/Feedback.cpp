@@ -34,15 +34,19 @@ void wobble(Widget& widget) {
                      [&widget](float t) { widget.node().localPosition.x = 10 * (1 - t) * std::sin(t * 6 * pi); }));
 }
 
+void hurryIfEnding(Widget& clock, int secondsLeft, std::initializer_list<Label*> digits) {
+    if (secondsLeft > hurrySeconds) return;
+    for (Label* label : digits) label->style.color = rgb(0xff9a9a);
+    playSound(secondsLeft == hurrySeconds ? "sound/hurry" : "sound/tick");
+    bump(clock);
+}
+
 ClockPill::ClockPill() : label_(addPill(*this, centered({}, {200, 66}), "prop/alarm-clock", "")) {}
 
 void ClockPill::setTime(int secondsLeft, std::string text) {
     if (text == label_->text()) return;
     label_->setText(std::move(text));
-    if (secondsLeft > hurrySeconds) return;
-    label_->style.color = rgb(0xff9a9a);
-    playSound(secondsLeft == hurrySeconds ? "sound/hurry" : "sound/tick");
-    bump(*this);
+    hurryIfEnding(*this, secondsLeft, {&*label_});
 }
 
 }  // namespace rz::minigames

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "widgets/Basics.h"
 
 namespace rz::minigames {
@@ -10,6 +12,10 @@ void floatText(Widget& parent, Vec2 screenPoint, std::string text, Color color =
 void bump(Widget& widget);
 /// A short shake from side to side: "not that one".
 void wobble(Widget& widget);
+
+/// A clock's last ten seconds, for each second that it shows: its digits turn red, the tenth sounds a hurry and the
+/// others tick, and the clock swells.
+void hurryIfEnding(Widget& clock, int secondsLeft, std::initializer_list<Label*> digits);
 
 /// The seconds left, on a pill. Through the last ten it turns red and ticks.
 class ClockPill : public Widget {
