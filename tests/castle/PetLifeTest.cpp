@@ -52,6 +52,7 @@ TEST_F(PetLifeTest, PresentsAndRightAnswersGiveSeedsAndPoints) {
     expectGain(0, 0, [&] { tapBubble(PetIcon::Question), answer(false); });
     expectGain(0, 0,
                [&] { tapBubble(PetIcon::Question), play("expect 15\nwait 14\nexpect Kuis\nwait 3\nexpect-no Kuis"); });
+    expectGain(0, 0, [&] { tapBubble(PetIcon::Question), play("key Escape\nexpect-no Kuis\nwait 2"); });
 }
 
 TEST_F(PetLifeTest, AnAdditionThatFailsShowsNoPoints) {

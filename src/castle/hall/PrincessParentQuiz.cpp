@@ -26,7 +26,9 @@ PrincessParentQuiz::PrincessParentQuiz(PopupQueue& popups)
     asker_ = sway(addPicture(panel, at(Anchor::TopLeft, {22, -56}, {210, 210}), {}), {.bob = 4, .rock = 3});
     Plate& well = addPlate(panel, at(Anchor::TopRight, {-40, -70}, {660, 190}), wellPlate());
     question_ = addLabel(well, fill({28, 14}), "", inkText(34));
-    uiTimer = addPill(panel, at(Anchor::TopRight, {16, 24}, {150, 72}), "prop/alarm-clock", "");
+    uiTimer = addPill(panel, at(Anchor::TopLeft, {-16, 24}, {150, 72}), "prop/alarm-clock", "");
+    // A parent who would rather not answer need not wait for the clock; this gives nothing, as the clock would.
+    PopUpParentQuestion->addCloseButton([this] { ParentQuestionAnswered(noAnswer); });
 
     Grid& row = addGrid(panel, at(Anchor::Bottom, {0, 48}, {}), 2, {418, 176}, {24, 0});
     for (const int answer : {0, 1}) {
