@@ -40,7 +40,11 @@ PetBehaviourScript::PetBehaviourScript() {
     Stats = node().make<PetSigns>("Stats");
     Effek = hall::addEffect(node(), "Effek", {0, 2.5f}, hall::starBurst());
     hearts_ = hall::addEffect(node(), "Hearts", {0, 1.6f}, hall::hearts());
-    if (auto* taps = world().find<InteractScript>()) taps->onpetTouch.connect(*this, [this] { PetTouch(); });
+    if (auto* taps = world().find<InteractScript>())
+        taps->onpetTouch.connect(*this, [this] {
+            log::debug("touch pet Event");
+            PetTouch();
+        });
 }
 
 DetailPetInfo& PetBehaviourScript::record() const { return store().PSD->ListDetailPet.at(petID); }
@@ -267,6 +271,7 @@ void PetBehaviourScript::PetDied() {
 }
 
 Routine PetBehaviourScript::passAway() {
+    log::debug("kepanggil");
     alive = PW->Captured = false;
     schedule_.stop();
     iconCycle_.stop();
