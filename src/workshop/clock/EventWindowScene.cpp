@@ -1,11 +1,11 @@
 #include "workshop/clock/EventWindowScene.h"
 
-#include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "shell/clock/TimeManager.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
+#include "workshop/Bench.h"
 #include "workshop/clock/ConnectivityCheck.h"
 #include "workshop/clock/GetTimer.h"
 
@@ -36,9 +36,8 @@ void addConnectionWatch(Node& scene, Widget& screen) {
 
 void buildEventWindowScene(Node& scene) {
     scene.make<TimeManager>("Clock", clockRefreshSeconds);
-    Canvas& screen = addScreen(scene, castleTheme);
+    Canvas& screen = addBench(scene, "");
     addBackdrop(screen, "start/garden");
-    addBackButton(screen, [] { scenes().load(scenes().nameOf(0)); });
     addEvent(scene, screen);
     addConnectionWatch(scene, screen);
 }
