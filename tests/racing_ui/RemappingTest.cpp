@@ -26,6 +26,12 @@ TEST_F(RemappingTest, ANewKeySteersAtOnceAndTheOldOneNoLonger) {
     EXPECT_GT(steeringAfter("key-down L"), 0.3f);
 }
 
+TEST_F(RemappingTest, TheStartCardNamesTheKeysAsTheyAreBoundNow) {
+    openFromPause();
+    play("tap Btn_Respawn_J1\nkey J\ntap Btn_Other_J1\nkey Space\nkey Escape\ntap Ulangi\ntap-when Mulai");
+    play("expect \"panah atas gas\"\nexpect \"J kembali ke jalur\"\nexpect \"P istirahat\"\nexpect-no spasi");
+}
+
 TEST_F(RemappingTest, AHotPluggedPadIsRemappedByItselfAndThenDrives) {
     openFromPause();
     play("tap Btn_Choose_Controller_J1\nexpect-no Gamepad");

@@ -3,6 +3,7 @@
 #include "engine/ui/Interface.h"
 #include "racing/input/Bindings.h"
 #include "racing/race/Game_Manager.h"
+#include "racing_ui/controls/CheckForInputs.h"
 #include "racing_ui/controls/MobileButtons.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
@@ -16,22 +17,28 @@ void addTip(Widget& row, PictureRef picture, std::string text) {
     addLabel(tip, band(Anchor::Bottom, 8, 66, 10), std::move(text), inkText(23));
 }
 
+std::string spokenKey(int player, Action action) {
+    static const std::map<std::string, std::string> spoken{{"UpArrow", "panah atas"},
+                                                           {"DownArrow", "panah bawah"},
+                                                           {"LeftArrow", "panah kiri"},
+                                                           {"RightArrow", "panah kanan"}};
+    const std::string name = binding(player, Device::Desktop, action);
+    return spoken.contains(name) ? spoken.at(name) : name;
+}
+
 std::string keysOf(int player) {
-    const auto key = [player](Action action) {
-        static const std::map<std::string, std::string> spoken{{"UpArrow", "panah atas"},
-                                                               {"DownArrow", "panah bawah"},
-                                                               {"LeftArrow", "panah kiri"},
-                                                               {"RightArrow", "panah kanan"}};
-        const std::string name = binding(player, Device::Desktop, action);
-        return spoken.contains(name) ? spoken.at(name) : name;
-    };
+    const auto key = [player](Action action) { return spokenKey(player, action); };
     return fmt::format("{} gas, {} rem, {} dan {} belok", key(Action::Acceleration), key(Action::Break),
                        key(Action::Left), key(Action::Right));
 }
 
+/// Space and P keep their meaning only while no action is bound to them.
 std::string keyboardHelp(int humans) {
-    if (humans == 1) return fmt::format("Keyboard: {}, spasi power-up", keysOf(1));
-    return fmt::format("P1: {}\nP2: {}", keysOf(1), keysOf(2));
+    if (humans > 1) return fmt::format("P1: {}\nP2: {}", keysOf(1), keysOf(2));
+    std::string help = fmt::format("Keyboard: {}, {} kembali ke jalur", keysOf(1), spokenKey(1, Action::Respawn));
+    if (!isBound(Device::Desktop, nameOf(Key::Space))) help += ", spasi power-up";
+    if (!isBound(Device::Desktop, nameOf(Key::P))) help += ", P istirahat";
+    return help;
 }
 
 }  // namespace
