@@ -25,8 +25,6 @@ struct DetailFairy {
 };
 
 struct DetailSorcerer {
-    static constexpr int rareCard = 48, ultimateCard = 49;
-
     bool SorcererRare = false, SorcererUlti = false;
     int WeakenedSorcererQuota = 0;  ///< weakenings that the hall may still use on a raid
     RZ_FIELDS(SorcererRare, SorcererUlti, WeakenedSorcererQuota)
@@ -137,7 +135,11 @@ enum class CastleBadge {
 /// The whole saved state of the castle world. In the record that the store holds, every list of entries has its full
 /// length, and an entry's id is its index.
 struct LumoraCastlePlayerData {
-    static constexpr int petCount = 7, markerCount = 50, packagingCount = 9, storyCount = 8;
+    static constexpr int petCount = 7, cardsAPet = 6, packagingCount = 9, storyCount = 8;
+    /// Markers count through the cards: each pet's six, then three of the fairy, three of the knight, and the
+    /// sorcerer's rare and ultimate cards last.
+    static constexpr int petCardCount = petCount * cardsAPet, markerCount = petCardCount + 3 + 3 + 2;
+    static constexpr int sorcererRareCard = markerCount - 2, sorcererUltimateCard = markerCount - 1;
     /// The first-run gift, which is always there and cannot die.
     static constexpr int giftPet = 5;
 

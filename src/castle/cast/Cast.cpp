@@ -3,11 +3,13 @@
 #include <array>
 
 #include "engine/core/Time.h"
+#include "records/LumoraCastlePlayerData.h"
 
 namespace rz::castle {
 namespace {
 
 constexpr std::array petModels{"bara", "kiki", "rimba", "tirta", "pipo", "luna", "mimi"};
+static_assert(petModels.size() == LumoraCastlePlayerData::petCount, "every pet the record counts has a model");
 constexpr std::array princessModels{"mawar", "melati"};
 constexpr std::array moodNames{"stand", "wave", "happy", "sad", "move"};
 

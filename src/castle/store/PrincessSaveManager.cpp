@@ -103,8 +103,8 @@ void PrincessSaveManager::countSorcererCards() {
     PrincessBadgeInfo& badge = PSD->badge(CastleBadge::SorcererCards);
     if (badge.currentProgress > 1) return;
     for (const int card : PSD->UnlockedCard) {
-        if (card == DetailSorcerer::rareCard) PSD->DS.SorcererRare = true;
-        if (card == DetailSorcerer::ultimateCard) PSD->DS.SorcererUlti = true;
+        if (card == LumoraCastlePlayerData::sorcererRareCard) PSD->DS.SorcererRare = true;
+        if (card == LumoraCastlePlayerData::sorcererUltimateCard) PSD->DS.SorcererUlti = true;
     }
     badge.currentProgress = PSD->DS.cardsHeld();
 }

@@ -12,7 +12,6 @@ namespace {
 using namespace castle;
 using Rarity = enumMarkerRarity;
 
-constexpr int petCardCount = 42;
 constexpr float mostKnightHealth = 200;
 constexpr int mostFairyHelps = 5;
 
@@ -77,7 +76,7 @@ void PrincessScanManager::addPetStatsTemp(const ScanVariabelScript& svs) {
 
 void PrincessScanManager::AddPetMarker(const ScanVariabelScript& svs) {
     addOnce(record().UnlockedCardPet, svs.MarkerID);
-    setBadge(CastleBadge::PetCards, int(record().UnlockedCardPet.size()), petCardCount);
+    setBadge(CastleBadge::PetCards, int(record().UnlockedCardPet.size()), LumoraCastlePlayerData::petCardCount);
     store().PrincessSaveData();
 }
 
