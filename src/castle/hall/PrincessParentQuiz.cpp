@@ -64,6 +64,7 @@ void PrincessParentQuiz::ShowParentQuestion(PetBehaviourScript& pet) {
 Routine PrincessParentQuiz::countDown() {
     for (int left = answerSeconds; left > 0; --left) {
         uiTimer->setText("{}", left);
+        uiTimer->style.color = left <= hurryFrom ? palette::orange : white;
         if (left <= hurryFrom) playSound("sound/tick");
         co_await seconds(1);
     }
