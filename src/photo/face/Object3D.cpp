@@ -10,7 +10,11 @@ Object3D::Object3D() {
     anchor3d = addAnchor("anchor3d", skullDepth);
     frame = addGroup("frame");
     sway(addPicture(*frame, centered({0, 20}, {440, 520}), "photo/face-guide"), {.pulse = 0.02f});
-    addLabel(*frame, band(Anchor::Bottom, 70, 60, 50), "Hadapkan wajahmu ke kamera", outlinedText(36));
+    // On a dark pill under the outline: the camera's picture behind it may be anything.
+    PlateStyle pill = pillPlate();
+    pill.color = theme().ink;
+    Plate& advice = addPlate(*frame, centered({0, -290}, {460, 72}), pill);
+    addLabel(advice, fill({30, 6}), "Hadapkan wajahmu ke kamera", TextStyle{32}.onOneLine());
 }
 
 void Object3D::update() {
