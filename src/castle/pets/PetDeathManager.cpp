@@ -2,6 +2,7 @@
 
 #include "castle/cast/Cast.h"
 #include "engine/audio/Audio.h"
+#include "records/cards/CastleCards.h"
 
 namespace rz::castle {
 namespace {
@@ -9,10 +10,20 @@ namespace {
 constexpr std::array petKinds{"Fire Bomb Bear", "Lightning Fast Cat", "Dragon",        "Mermaid",
                               "Ice Phoenix",    "Pinky Unicorn",      "Purply Unicorn"};
 
+/// Any of its cards brings the pet back; the first stands for them all.
+std::string firstCardOf(int petID) {
+    const auto cards = castleCards().scanRecords();
+    const auto card = std::ranges::find_if(cards, [&](const ScanVariabelScript& each) {
+        return !each.isPackaging && each.MarkerType == enumMarkerType::Pet && each.PetID == petID;
+    });
+    return card == cards.end() ? std::string() : card->asset();
+}
+
 }  // namespace
 
 PetDeathManager::PetDeathManager(PopupQueue& popups)
-    : PetDeathPopUp(addNotice(popups, "PetDeathPopUp", "Oh, Tidak!", {}, "")) {
+    : PetDeathPopUp(addNotice(popups, "PetDeathPopUp", "Oh, Tidak!", {}, "")),
+      pictures_(addPicturePair(*PetDeathPopUp, "prop/camera-with-flash")) {
     PetDeathPopUp->addChoice({"Oke", "ui/icon/check"}, [this] { ClosePopupPetDied(); });
     PetDeathPopUp->addCloseButton([this] { ClosePopupPetDied(); });
 }
@@ -20,7 +31,8 @@ PetDeathManager::PetDeathManager(PopupQueue& popups)
 void PetDeathManager::PetDeathNotificatoin() {
     if (opened || listPetDeathID.empty()) return;
     const int id = listPetDeathID.front();
-    PetDeathPopUp->picture->picture = Character::pet(id).portrait(Character::Mood::Sad);
+    pictures_.before->picture = Character::pet(id).portrait(Character::Mood::Sad);
+    pictures_.after->picture = firstCardOf(id);
     PetDeathPopUp->text->setText("{0} Telah Mati \nAyo Scan Marker lagi untuk menghidupkan {0} Kembali",
                                  petKinds.at(id));
     opened = true;

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "castle/hall/PopupQueue.h"
-#include "widgets/Popup.h"
+#include "castle/pets/NoticePictures.h"
 
 namespace rz::castle {
 
@@ -21,6 +21,8 @@ public:
 
 private:
     Ref<Notice> PetDeathPopUp;
+    /// The sad pet, and the card that brings it back.
+    PicturePair pictures_;
     bool opened = false;
 };
 

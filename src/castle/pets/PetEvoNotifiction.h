@@ -2,7 +2,7 @@
 
 #include "castle/flow/SceneTransitionAnimate.h"
 #include "castle/hall/PopupQueue.h"
-#include "widgets/Popup.h"
+#include "castle/pets/NoticePictures.h"
 
 // The two ways in which a scene sends the first child pet of level 7 to grow up.
 namespace rz::castle {
@@ -19,7 +19,8 @@ private:
     void ChangetoEvolveScene();
 
     Ref<Notice> PetEvolvePopUp;
-    Ref<PictureBox> child_, adult_;
+    /// The child that it is and the adult that it will be.
+    PicturePair growth_;
     Ref<SceneTransitionAnimate> TransitionAnimation;
 };
 
