@@ -45,6 +45,7 @@ CodePage::CodePage(Hub& hub) : Page(hub) {
 
 void CodePage::addShop(const char* name, const char* picture, float x, Widget& form) {
     Button& shop = panelToko->add<Button>(name, centered({x, -66}, {440, 430}), [this, &form] { InputKode(form); });
+    if (!firstFocus) firstFocus = shop;
     Plate& card = addPlate(shop, fill(), panelPlate());
     addPicture(card, at(Anchor::Top, {0, -26}, {384, 300}), picture);
     addLabel(card, band(Anchor::Bottom, 30, 64), name, inkText(50));

@@ -14,6 +14,7 @@ PosterPage::PosterPage(Hub& hub, const Poster& poster) : Page(hub), scenery_(pos
     sway(addPicture(panel, at(Anchor::Left, {40, 4}, {360, 330}), poster.picture), {.bob = 5, .rock = 2});
     addLabel(panel, at(Anchor::TopRight, {-50, -44}, {480, 270}), poster.text, inkText(33));
     button = addButton(panel, at(Anchor::BottomRight, {-120, 46}, {340, 96}), poster.button, {});
+    firstFocus = button;
 }
 
 void PosterPage::opened() { hub.showroom->showScenery(scenery_, true); }

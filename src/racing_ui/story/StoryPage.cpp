@@ -18,18 +18,23 @@ StoryPage::StoryPage(Hub& hub) : Page(hub) {
 void StoryPage::opened() {
     hub.showroom->showScenery("garage", true);
     storyContainer->node().destroyChildren();
-    for (const Story& story : allStories()) addStory(story);
+    firstFocus = {};
+    for (const Story& story : allStories()) {
+        Button& thumbnail = addStory(story);
+        if (!firstFocus) firstFocus = thumbnail;
+    }
     BacktoSelectStory();
 }
 
-void StoryPage::addStory(const Story& story) {
+Button& StoryPage::addStory(const Story& story) {
     Button& thumbnail = addThumbnail(*storyContainer, story, [this, &story] { SelectStory(story); });
     const Era* era = findEra(story.needs);
-    if (!era || store().*era->unlocked) return;
+    if (!era || store().*era->unlocked) return thumbnail;
     thumbnail.plate->grey = true;
     thumbnail.add<PictureBox>("lock", centered({0, 34}, {96, 96}), "prop/locked");
     thumbnail.sound = "sound/locked";
     thumbnail.onClick = [this, era] { PopUpLockedStory(era->title + " Era"); };
+    return thumbnail;
 }
 
 void StoryPage::SelectStory(const Story& story) {

@@ -13,7 +13,7 @@ public:
 
 private:
     void opened() override;
-    void addStory(const Story& story);
+    Button& addStory(const Story& story);
     void SelectStory(const Story& story);
     void BacktoSelectStory();
     void PopUpLockedStory(const std::string& era);
