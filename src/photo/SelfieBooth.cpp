@@ -78,7 +78,7 @@ void SelfieBooth::backToCamera() {
     editor_->Destroyallsticker();
     editPage_->hide();
     championSelfieUI->show();
-    facemask->standInNote->show();
+    facemask->advice->show();
 }
 
 Routine SelfieBooth::sizePreview(float height, float y, float seconds) {
@@ -90,7 +90,7 @@ Routine SelfieBooth::sizePreview(float height, float y, float seconds) {
 
 Routine SelfieBooth::shoot() {
     championSelfieUI->hide();
-    facemask->standInNote->hide();
+    facemask->advice->hide();
     co_await seconds(secondsBeforeGrab);
     preview_->picture = (co_await capture(*this)).picture;
     co_await seconds(secondsAfterGrab);

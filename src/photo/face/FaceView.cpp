@@ -7,6 +7,7 @@
 #include "photo/face/StandIn.h"
 #include "shell/camera/CameraPreview.h"
 #include "widgets/Basics.h"
+#include "widgets/Sway.h"
 
 namespace rz::photo {
 
@@ -16,10 +17,22 @@ FaceView::FaceView() {
     preview_ = add<CameraPreview>("Preview", fill(), "");
     standIn_ = add<StandIn>("StandIn", fill());
     worn_ = addGroup("Worn");
-    standInNote = addGroup("StandInNote");
-    standIn_->addNoteTo(*standInNote);
+    advice = addGroup("Advice");
+    standIn_->addNoteTo(*advice);
+    addGuide();
     standIn_->hide();
     worn_->hide();
+}
+
+void FaceView::addGuide() {
+    frame = advice->addGroup("frame");
+    sway(addPicture(*frame, centered({0, 20}, {440, 520}), "photo/face-guide"), {.pulse = 0.02f});
+    // On a dark pill under the outline: the camera's picture behind it may be anything.
+    PlateStyle pill = pillPlate();
+    pill.color = theme().ink;
+    Plate& words = addPlate(*frame, centered({0, -290}, {460, 72}), pill);
+    addLabel(words, fill({30, 6}), "Hadapkan wajahmu ke kamera", TextStyle{32}.onOneLine());
+    frame->hide();
 }
 
 Widget& FaceView::addAnchor(std::string name, float depth) {
@@ -56,6 +69,7 @@ void FaceView::update() {
     tracker_->follow(cameraDevice().frame(), gameTime().realDelta());
     face_ = blind ? standIn_->face() : tracker_->face();
     worn_->show(tracking());
+    frame->show(!tracking());
     if (!face_) return;
 
     std::ranges::transform(face_->points, points_.begin(), [this](Vec2 pixel) { return placeOf(pixel); });

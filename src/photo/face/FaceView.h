@@ -27,8 +27,11 @@ public:
     Widget& addAnchor(std::string name, float depth);
     /// The same, but between the lips.
     Widget& addMouthAnchor(std::string name);
-    /// Says that the child is a drawn one. Hide it for a photo.
-    Ref<Widget> standInNote;
+    /// Tells the player what to do: the note that the child is a drawn one, and the guide while no face is seen.
+    /// Hide it for a photo.
+    Ref<Widget> advice;
+    /// The guide: an outline of a face, and where to look.
+    Ref<Widget> frame;
 
     bool tracking() const { return face_.has_value(); }
     bool mouthOpen() const { return face_ && face_->mouthOpen(); }
@@ -50,6 +53,7 @@ private:
     };
 
     void start() override;
+    void addGuide();
     void onDestroy() override { ChangeScene(); }
     Vec2 placeOf(Vec2 pixel) const;
     void pose(const HeadAnchor& anchor, const Mat4& headToPixels) const;

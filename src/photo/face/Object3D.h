@@ -4,17 +4,13 @@
 
 namespace rz::photo {
 
-/// The view of the wash and the helmets: things posed on the head, and a guide while there is no head.
+/// The view of the wash and the helmets: things posed on the head.
 class Object3D : public FaceView {
 public:
     Object3D();
 
     /// In the middle of the head, for what goes around it.
     Ref<Widget> anchor3d;
-    Ref<Widget> frame;
-
-private:
-    void update() override;
 };
 
 }  // namespace rz::photo

@@ -45,7 +45,7 @@ ChooseHelmet::ChooseHelmet() {
 
 void ChooseHelmet::addPhotoButtons() {
     auto& camera = add<ScreenShotManager>("ScreenShotManager", fill());
-    camera.UIHideWhenCaptures = {controls_, view_->standInNote};
+    camera.UIHideWhenCaptures = {controls_, view_->advice};
     camera.addShutter(*controls_, centered({270, -120}, {140, 146}));
     addIconButton(*controls_, "Galeri", centered({-284, -130}, {134, 140}), "prop/framed-picture", palette::blue,
                   [&camera] { camera.TrytoSave(); });
