@@ -45,7 +45,10 @@ void addDrawer(Node& scene, const std::vector<Tool>& tools, int columns = 3) {
     Canvas& front = scene.make<Canvas>("Tools", overTheScene);
     Button& handle =
         addButton(front, at(Anchor::TopLeft, {24, -124}, {170, 72}), {"Alat", "prop/hammer-and-wrench"}, {});
-    Popup& drawer = addPopup(front, "Drawer", "Alat Pengembang", {std::max(600.f, 310.f * float(columns) + 70), 600});
+    // As tall as its rows of tools, between its title and its foot.
+    const int rows = (int(tools.size()) + columns - 1) / columns;
+    const Vec2 size{std::max(600.f, 310.f * float(columns) + 70), std::clamp(82.f * float(rows) + 200, 320.f, 600.f)};
+    Popup& drawer = addPopup(front, "Drawer", "Alat Pengembang", size);
     auto& switcher = front.node().add<ArgumentFunction>(std::vector<Ref<Node>>{drawer.node()});
     handle.onClick = [&switcher] { switcher.SetActiveOn(); };
     drawer.addCloseButton();
