@@ -114,6 +114,16 @@ TEST_F(RaidTest, NoRaidBeginsOrDoesHarmWhileTheHallIsCovered) {
 }
 
 // A benchmark: it prints, and judges nothing. See docs/hall.md.
+TEST_F(RaidTest, TheKnightComesInApartFromThePrincess) {
+    record().DK.KnightExist = true;
+    for (int visit = 0; visit < 12; ++visit) {
+        reenter();
+        const float knight = world().scene().findBelow<KnightAI>()->node().position().x;
+        const float princess = world().scene().findBelow<PrincessAI>()->node().position().x;
+        ASSERT_GE(std::abs(knight - princess), 3) << "visit " << visit;
+    }
+}
+
 TEST_F(RaidTest, DISABLED_FullHouseBenchmark) {
     for (DetailPetInfo& each : record().ListDetailPet) each.PetExist = true;
     record().DK.KnightExist = true;
