@@ -32,7 +32,7 @@ void buildTrackScene(Node& scene, const RaceSetup& race, int trackLevel) {
 void addTrackScenes(int firstNumber) {
     addRaceContentKinds();
     const auto add = [&](const TrackInfo& track, int stage, int trackLevel) {
-        scenes().add({firstNumber + stage, fmt::format("{}Track{}", track.era, trackLevel), [=](Node& scene) {
+        scenes().add({firstNumber + stage, trackScene(track.era, trackLevel), [=](Node& scene) {
                           buildTrackScene(scene, withKitChoices({track, stage}), trackLevel);
                       }});
     };

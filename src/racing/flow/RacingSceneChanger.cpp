@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "racing/flow/SceneNames.h"
+#include "racing/garage/Catalog.h"
 #include "racing/store/SavedScripts.h"
 #include "records/VrumboPlayerData.h"
 
@@ -11,12 +12,12 @@ namespace {
 constexpr float hubPageDelay = 0.3f;
 
 struct EraRoute {
-    std::string_view key, scenePrefix;
+    std::string_view key, look;    ///< as in `ChangeScene::namaEra`, and as a track's `era`
     bool SavedScripts::*complete;  ///< null for the last era, which opens no other
 };
-constexpr EraRoute eraRoutes[]{{"DinoEra", "dinoTrack", &SavedScripts::isDinoComplete},
-                               {"NowEra", "presentTrack", &SavedScripts::isPresentComplete},
-                               {"FutureEra", "futureTrack", nullptr}};
+constexpr EraRoute eraRoutes[]{{"DinoEra", "dino", &SavedScripts::isDinoComplete},
+                               {"NowEra", "present", &SavedScripts::isPresentComplete},
+                               {"FutureEra", "future", nullptr}};
 
 const EraRoute* chosenEra() {
     const auto found = std::ranges::find(eraRoutes, ChangeScene::namaEra, &EraRoute::key);
@@ -34,8 +35,7 @@ std::optional<std::string> nextTrackOrHub() {
     SavedScripts::isQualified = false;
     std::optional<std::string> scene;
     if (const EraRoute* era = chosenEra())
-        scene = finishEraIfOver(*era) ? std::string(hubScene)
-                                      : fmt::format("{}{}", era->scenePrefix, SavedScripts::trackLevel);
+        scene = finishEraIfOver(*era) ? std::string(hubScene) : trackScene(era->look, SavedScripts::trackLevel);
     store().saveData();
     return scene;
 }

@@ -33,6 +33,9 @@ struct TrackInfo {
     std::string picture() const { return asset() + "/course"; }
 };
 
+/// The scene that races the track at `place` of an era (a track's `era`): "dinoTrack0".
+std::string trackScene(std::string_view era, int place);
+
 const std::vector<CarInfo>& allCars();
 const std::vector<TrackInfo>& allTracks();
 
