@@ -10,8 +10,8 @@ class SceneKeys : public StoreTest {
 protected:
     SceneKeys() {
         assets().mount(Folders::baked() / "racing.pack");
-        for (const char* name :
-             {"MainMenu", "AfterRace", "CarScan", "PowerUpScan", "dinoTrack0", "presentTrack2", "futureTrack4"})
+        for (const char* name : {"MainMenu", "AfterRace", "CarScan", "PowerUpScan", "dinoTrack0", "presentTrack2",
+                                 "futureTrack4", "futureTrack5"})
             scenes().add({int(scenes().all().size()), name, [this](Node& root) {
                               root.make<SavedScripts>("Store");
                               root.make<RacingSceneChanger>("Changer").opensHubPage.connect(
@@ -47,6 +47,10 @@ TEST_F(SceneKeys, StartGameLeadsToTheNextTrackOrClosesTheEra) {
 
     EXPECT_EQ(follow("MainMenu", "NowEra", 5), "MainMenu");
     EXPECT_TRUE(store().isPresentComplete);
+
+    // The last era ends with a final on its last track.
+    EXPECT_EQ(follow("StartGame", "FutureEra", 5), "futureTrack5");
+    EXPECT_EQ(follow("StartGame", "FutureEra", 6), "MainMenu");
 }
 
 TEST_F(SceneKeys, OnlyTheFirstWishedPageOpensAfterAScan) {

@@ -10,14 +10,17 @@ namespace rz::racing {
 namespace {
 
 constexpr float hubPageDelay = 0.3f;
+constexpr int tracksPerEra = VrumboPlayerData::tracksPerEra;
 
 struct EraRoute {
     std::string_view key, look;    ///< as in `ChangeScene::namaEra`, and as a track's `era`
     bool SavedScripts::*complete;  ///< null for the last era, which opens no other
+    int tracks;                    ///< raced one after another
 };
-constexpr EraRoute eraRoutes[]{{"DinoEra", "dino", &SavedScripts::isDinoComplete},
-                               {"NowEra", "present", &SavedScripts::isPresentComplete},
-                               {"FutureEra", "future", nullptr}};
+/// The last era ends with a final on its last track, against the quickest rivals of all.
+constexpr EraRoute eraRoutes[]{{"DinoEra", "dino", &SavedScripts::isDinoComplete, tracksPerEra},
+                               {"NowEra", "present", &SavedScripts::isPresentComplete, tracksPerEra},
+                               {"FutureEra", "future", nullptr, tracksPerEra + 1}};
 
 const EraRoute* chosenEra() {
     const auto found = std::ranges::find(eraRoutes, ChangeScene::namaEra, &EraRoute::key);
@@ -26,7 +29,7 @@ const EraRoute* chosenEra() {
 
 /// Closes the era if its last track is behind the player, and says whether it is.
 bool finishEraIfOver(const EraRoute& era) {
-    if (SavedScripts::trackLevel < VrumboPlayerData::tracksPerEra) return false;
+    if (SavedScripts::trackLevel < era.tracks) return false;
     if (era.complete) store().*era.complete = true;
     return ChangeScene::isFinishEra = true;
 }
@@ -46,6 +49,11 @@ void leaveAfterRace() {
 }
 
 }  // namespace
+
+bool chosenEraIsOver() {
+    const EraRoute* era = chosenEra();
+    return era && SavedScripts::trackLevel >= era->tracks;
+}
 
 void RacingSceneChanger::start() {
     if (scenes().activeName() != hubScene) return;

@@ -6,6 +6,10 @@ namespace rz::racing {
 
 enum class HubPage { SelectCar, SelectPowerUp, Collection, ChooseEra };
 
+/// Whether the era that the player races through has no track left after the one raced: the first two eras end with
+/// their fifth, the last with the final that follows its fifth. "StartGame" then closes it.
+bool chosenEraIsOver();
+
 /// The scene changer of every racing scene, added after the store. Beyond scene names it knows the keys "StartGame"
 /// (the next track of the era, or the hub at its end), "MainMenu", "CarScan", "PowerUpScan", "AllMarker" and
 /// "ScanMarker".

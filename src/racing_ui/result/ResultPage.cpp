@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Interface.h"
+#include "racing/flow/RacingSceneChanger.h"
 #include "racing/store/Markers.h"
 #include "racing_ui/StarRow.h"
 #include "racing_ui/UIScript.h"
@@ -106,7 +107,7 @@ void ResultPage::addLevel(const StatusCar& car, bool risen) {
 void ResultPage::addWaysOn(int racedTrack) {
     const bool passed = !stars_.empty();
     // Only going on completes an era, so after its last track every way out is that one.
-    const bool eraEnds = passed && SavedScripts::trackLevel >= Era::tracks;
+    const bool eraEnds = passed && chosenEraIsOver();
     const auto toHub = [eraEnds] { leaveFor(eraEnds ? "StartGame" : "MainMenu"); };
     addBackButton(*this, toHub);
 
