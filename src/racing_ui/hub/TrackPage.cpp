@@ -6,6 +6,7 @@
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
 #include "shell/scenes/ChangeScene.h"
+#include "widgets/Celebration.h"
 #include "widgets/Sway.h"
 
 namespace rz::racing {
@@ -50,7 +51,6 @@ void TrackPage::addTrack(const Era& era, int index, bool open) {
              {.color = palette::ice, .corner = 8, .border = palette::navy, .borderWidth = 3});
     Button& button = tracks_->add<Button>(track.key, centered(stopOf(index) + Vec2(0, 262), {236, 290}),
                                           [index] { StartGame(index); });
-    button.setLocked(!open);
     button.sound = "sound/rev";
 
     Plate& card =
@@ -63,7 +63,13 @@ void TrackPage::addTrack(const Era& era, int index, bool open) {
 
     const Layout foot = at(Anchor::Bottom, {0, 24}, {164, 62});
     if (!open) {
-        addPicture(*tracks_, centered(button.layout.offset + Vec2(0, -92), {66, 66}), "prop/locked");
+        // Grey and out of the keys' way, but a tap is answered: the padlock rattles.
+        PictureBox& padlock =
+            addPicture(*tracks_, centered(button.layout.offset + Vec2(0, -92), {66, 66}), "prop/locked");
+        button.grey = true;
+        button.focusable = false;
+        button.sound = "sound/locked";
+        button.onClick = [&padlock] { popIn(padlock); };
         return;
     }
     if (stars > 0 || &era != &eras().back()) addStarRow(card, foot, stars);

@@ -108,14 +108,19 @@ void UIButtons::LoadASceneWhenPlayIsPressed_MainMenu() {
 
 void UIButtons::Unlock_A_Lock() {
     log::info("Script your code to unlock this Scene");
-    ManageAudio::instance->PlayASound(ManageAudio::lockedSound);
-    popIn(*ButtonLock);
+    refuse();
 }
 
 /// The game shows no advertisements, so the reward comes only where the settings give it away.
 void UIButtons::ShowRewardedAd() {
     log::info("Ads not ready rewardedVideo");
-    if (settings().isOn("kit.free_tracks")) F_Reward();
+    if (settings().isOn("kit.free_tracks")) return F_Reward();
+    refuse();
+}
+
+void UIButtons::refuse() {
+    ManageAudio::instance->PlayASound(ManageAudio::lockedSound);
+    popIn(*ButtonLock);
 }
 
 void UIButtons::F_Reward() {

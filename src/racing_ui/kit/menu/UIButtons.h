@@ -28,6 +28,8 @@ private:
     void LoadASceneWhenPlayIsPressed_MainMenu();
     void Unlock_A_Lock();
     void ShowRewardedAd();
+    /// A locked track says no: its padlock rattles.
+    void refuse();
     void F_Reward();
     void chooseDifficulty();
     void showDifficulty();
