@@ -47,6 +47,10 @@ Engine::Engine(const EngineOptions& options)
         interface_.focus.enabled = true;
     };
     assets_.mount(Folders::baked() / "app.pack");
+    // The system may end a game that is out of sight without warning.
+    application_.pauseChanged.connect(files_, [this](bool paused) {
+        if (paused) files_.finish();
+    });
 }
 
 void Engine::frame(float realSeconds, const std::function<void()>& present) {
@@ -88,11 +92,13 @@ void Engine::shutDown() {
     world_.clear();
     prefs_.flush();
     http_.finish();
+    files_.finish();
 }
 
 void Engine::settle() {
     background_.settle();
     http_.settle();
+    files_.finish();
 }
 
 }  // namespace rz

@@ -16,6 +16,7 @@
 #include "engine/routine/Background.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Settings.h"
@@ -42,13 +43,15 @@ public:
     void frame(float realSeconds, const std::function<void()>& present = {});
     /// Blocks until everything that was asked of the outside has answered.
     void settle();
-    /// Destroys every object and lets the last requests go out, for an owner whose own services they need.
+    /// Destroys every object, lets the last requests go out and writes the last files, for an owner whose own
+    /// services they need.
     void shutDown();
 
 private:
     // In the order of their need for each other. The world is last, so its objects go while all else still stands.
     Folders folders_;
     Settings settings_;
+    FileWriter files_;
     Prefs prefs_;
     RandomStreams random_;
     GameTime time_;

@@ -11,6 +11,7 @@ namespace {
 template <class T>
 std::optional<T> load(std::string_view name, T (*decode)(std::string_view)) {
     const Path file = folders().data / name;
+    awaitWrites(file);
     if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return std::nullopt;
     try {
         const auto bytes = readFile(file);
@@ -23,7 +24,9 @@ std::optional<T> load(std::string_view name, T (*decode)(std::string_view)) {
     }
 }
 
-bool save(std::string_view name, const auto& root) { return replaceFile(folders().data / name, nrbf::encode(root)); }
+FileWrite save(std::string_view name, const auto& root) {
+    return replaceFileSoon(folders().data / name, nrbf::encode(root));
+}
 
 /// The castle file's root is one text: the record's JSON.
 LumoraCastlePlayerData decodeCastle(std::string_view bytes) {
@@ -33,12 +36,12 @@ LumoraCastlePlayerData decodeCastle(std::string_view bytes) {
 }  // namespace
 
 std::optional<RegisteredClass> loadAccountFile() { return load(accountFileName, nrbf::decode<RegisteredClass>); }
-bool saveAccountFile(const RegisteredClass& record) { return save(accountFileName, record); }
+FileWrite saveAccountFile(const RegisteredClass& record) { return save(accountFileName, record); }
 
 std::optional<LumoraCastlePlayerData> loadCastleFile() { return load(castleFileName, decodeCastle); }
-bool saveCastleFile(const LumoraCastlePlayerData& record) { return save(castleFileName, toJson(record).dump()); }
+FileWrite saveCastleFile(const LumoraCastlePlayerData& record) { return save(castleFileName, toJson(record).dump()); }
 
 std::optional<VrumboPlayerData> loadRacingFile() { return load(racingFileName, nrbf::decode<VrumboPlayerData>); }
-bool saveRacingFile(const VrumboPlayerData& record) { return save(racingFileName, record); }
+FileWrite saveRacingFile(const VrumboPlayerData& record) { return save(racingFileName, record); }
 
 }  // namespace rz

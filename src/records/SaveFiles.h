@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/storage/FileWriter.h"
 #include "records/LumoraCastlePlayerData.h"
 #include "records/RegisteredClass.h"
 #include "records/VrumboPlayerData.h"
@@ -9,7 +10,7 @@
 // The three save files in the profile folder, in MS-NRBF.
 //
 // A load is empty when the file is missing. A file that cannot be understood is set aside and counts as missing.
-// A save replaces the file whole; one that fails is logged and leaves the old file.
+// A save replaces the file whole, on the file writer's thread; one that fails is logged and leaves the old file.
 namespace rz {
 
 inline constexpr std::string_view accountFileName = "Register.dat";
@@ -17,12 +18,12 @@ inline constexpr std::string_view castleFileName = "PrincesssPlayerSaveBinary.da
 inline constexpr std::string_view racingFileName = "save.dat";
 
 std::optional<RegisteredClass> loadAccountFile();
-bool saveAccountFile(const RegisteredClass& record);
+FileWrite saveAccountFile(const RegisteredClass& record);
 
 std::optional<LumoraCastlePlayerData> loadCastleFile();
-bool saveCastleFile(const LumoraCastlePlayerData& record);
+FileWrite saveCastleFile(const LumoraCastlePlayerData& record);
 
 std::optional<VrumboPlayerData> loadRacingFile();
-bool saveRacingFile(const VrumboPlayerData& record);
+FileWrite saveRacingFile(const VrumboPlayerData& record);
 
 }  // namespace rz

@@ -16,9 +16,11 @@ namespace {
 
 /// Saves both worlds over and over, each time with the next number, and reports each number once it is saved.
 [[noreturn]] void keepSaving(int number, int reports) {
+    const FileWriter writer;
     for (;; ++number) {
-        const bool saved = saveCastleFile({.BonusPoint = number}) && saveRacingFile({.totalLaps = number});
-        if (!saved || ::write(reports, &number, sizeof number) < 0) ::_exit(1);
+        const FileWrite castle = saveCastleFile({.BonusPoint = number});
+        const FileWrite racing = saveRacingFile({.totalLaps = number});
+        if (!castle.get() || !racing.get() || ::write(reports, &number, sizeof number) < 0) ::_exit(1);
     }
 }
 

@@ -186,10 +186,11 @@ TEST_F(SaveFiles, WhicheverFileOperationFailsTheOldOrTheNewFileIsThereWhole) {
         bool (*save)(int version);
         int (*load)();
     } files[] = {
-        {[](int n) { return saveAccountFile({.gender = std::to_string(n)}); },
+        {[](int n) { return saveAccountFile({.gender = std::to_string(n)}).get(); },
          [] { return std::stoi(loadAccountFile().value().gender); }},
-        {[](int n) { return saveCastleFile({.GameID = n}); }, [] { return loadCastleFile().value().GameID; }},
-        {[](int n) { return saveRacingFile({.totalLaps = n}); }, [] { return loadRacingFile().value().totalLaps; }},
+        {[](int n) { return saveCastleFile({.GameID = n}).get(); }, [] { return loadCastleFile().value().GameID; }},
+        {[](int n) { return saveRacingFile({.totalLaps = n}).get(); },
+         [] { return loadRacingFile().value().totalLaps; }},
         {[](int n) {
              prefs().setInt("skipGoogle", n);
              prefs().flush();

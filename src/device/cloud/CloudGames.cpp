@@ -37,6 +37,12 @@ bool isPlainName(std::string_view name) {
            std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
+/// The service answers once it has stored what it was sent.
+Task<bool> stored(FileWrite write) {
+    co_await until([write] { return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_return write.get();
+}
+
 }  // namespace
 
 CloudGames::CloudGames() : folder_(folders().data / "cloud") {}
@@ -48,7 +54,7 @@ Task<bool> CloudGames::signIn() {
     if (!account.agreed) {
         if (!prompt) co_return false;
         account.agreed = co_await prompt(account.player.email);
-        if (!saveJsonFile(folder_ / accountFile, account) || !account.agreed) co_return false;
+        if (!co_await stored(saveJsonFile(folder_ / accountFile, account)) || !account.agreed) co_return false;
     }
     player_ = account.player;
     co_return true;
@@ -68,6 +74,7 @@ Task<std::optional<SavedGame>> CloudGames::open(std::string name) {
 Task<std::optional<Bytes>> CloudGames::read(SavedGame game) {
     co_await nextFrame();
     if (!player_ || readsFail) co_return std::nullopt;
+    awaitWrites(fileOf(game));
     if (std::error_code error; !std::filesystem::exists(fileOf(game), error) && !error) co_return Bytes{};
     const auto stored = tryFromJson<StoredGame>(readFile(fileOf(game)).value_or(""));
     if (!stored) co_return std::nullopt;
@@ -76,12 +83,13 @@ Task<std::optional<Bytes>> CloudGames::read(SavedGame game) {
 
 Task<bool> CloudGames::commit(SavedGame game, Bytes bytes, std::string description) {
     co_await nextFrame();
-    co_return player_&& saveJsonFile(fileOf(game), StoredGame{description, bytes});
+    co_return player_&& co_await stored(saveJsonFile(fileOf(game), StoredGame{description, bytes}));
 }
 
 Task<bool> CloudGames::remove(SavedGame game) {
     co_await nextFrame();
     if (!player_) co_return false;
+    awaitWrites(fileOf(game));
     std::error_code error;
     std::filesystem::remove(fileOf(game), error);
     co_return !error;
@@ -93,7 +101,7 @@ Task<bool> CloudGames::reportScore(std::string leaderboard, std::int64_t score) 
     auto best = loadJsonFile<std::map<std::string, std::int64_t>>(folder_ / scoresFile);
     std::int64_t& kept = best.try_emplace(leaderboard, score).first->second;
     kept = std::max(kept, score);
-    co_return saveJsonFile(folder_ / scoresFile, best);
+    co_return co_await stored(saveJsonFile(folder_ / scoresFile, best));
 }
 
 }  // namespace rz

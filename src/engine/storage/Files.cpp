@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Text.h"
+#include "engine/storage/FileWriter.h"
 
 namespace rz {
 
@@ -18,32 +19,43 @@ std::function<bool()> injectFileFault;
 
 namespace {
 
-/// Runs one system call and throws if it fails.
-template <class Call>
-auto checked(const char* step, Call call) {
-    if (injectFileFault && injectFileFault()) throw std::system_error(EIO, std::generic_category(), step);
-    auto result = call();
-    while (result < 0 && errno == EINTR) result = call();
-    if (result < 0) throw std::system_error(errno, std::generic_category(), step);
-    return result;
-}
+/// Runs the system calls of one replacement, each of which may be made to fail.
+class Steps {
+public:
+    explicit Steps(const std::function<bool()>& fault) : fault_(fault) {}
+
+    /// Runs one system call and throws if it fails.
+    template <class Call>
+    auto checked(const char* step, Call call) const {
+        if (fault_ && fault_()) throw std::system_error(EIO, std::generic_category(), step);
+        auto result = call();
+        while (result < 0 && errno == EINTR) result = call();
+        if (result < 0) throw std::system_error(errno, std::generic_category(), step);
+        return result;
+    }
+
+private:
+    const std::function<bool()>& fault_;
+};
 
 class Descriptor {
 public:
-    Descriptor(const Path& path, int flags)
-        : number_(checked("open", [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); })) {}
+    Descriptor(const Steps& steps, const Path& path, int flags)
+        : steps_(steps),
+          number_(steps.checked("open", [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0644); })) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() { ::close(number_); }
 
     void write(std::string_view bytes) {
         while (!bytes.empty())
-            bytes.remove_prefix(checked("write", [&] { return ::write(number_, bytes.data(), bytes.size()); }));
+            bytes.remove_prefix(steps_.checked("write", [&] { return ::write(number_, bytes.data(), bytes.size()); }));
     }
     void flush() {
-        checked("flush", [&] { return ::fsync(number_); });
+        steps_.checked("flush", [&] { return ::fsync(number_); });
     }
 
 private:
+    const Steps& steps_;
     int number_;
 };
 
@@ -75,6 +87,7 @@ void sweepDrafts(const Path& folder) {
 }  // namespace
 
 std::optional<Bytes> readFile(const Path& file) {
+    awaitWrites(file);
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error) return std::nullopt;
@@ -84,18 +97,24 @@ std::optional<Bytes> readFile(const Path& file) {
 }
 
 bool replaceFile(const Path& file, std::string_view bytes) {
+    awaitWrites(file);
+    return writeWhole(file, bytes, injectFileFault);
+}
+
+bool writeWhole(const Path& file, std::string_view bytes, const std::function<bool()>& fault) {
+    const Steps steps(fault);
     const Path draft = draftOf(file);
     try {
         const Path folder = std::filesystem::absolute(file).parent_path();
         std::filesystem::create_directories(folder);
         sweepDrafts(folder);
         {
-            Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+            Descriptor out(steps, draft, O_WRONLY | O_CREAT | O_TRUNC);
             out.write(bytes);
             out.flush();
         }
-        checked("rename", [&] { return ::rename(draft.c_str(), file.c_str()); });
-        Descriptor(folder, O_RDONLY | O_DIRECTORY).flush();
+        steps.checked("rename", [&] { return ::rename(draft.c_str(), file.c_str()); });
+        Descriptor(steps, folder, O_RDONLY | O_DIRECTORY).flush();
         return true;
     } catch (const std::system_error& error) {
         ::unlink(draft.c_str());
@@ -105,6 +124,7 @@ bool replaceFile(const Path& file, std::string_view bytes) {
 }
 
 void setAside(const Path& file) {
+    awaitWrites(file);
     std::error_code error;
     Path aside = file.string() + ".unreadable";
     for (int number = 2; std::filesystem::exists(aside, error); ++number)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/FileWriter.h"
 
 namespace rz {
 
@@ -15,8 +15,9 @@ T loadJsonFile(const Path& file) {
     return {};
 }
 
-bool saveJsonFile(const Path& file, const auto& value) {
-    return replaceFile(file, toJson(value).dump({.indented = true}));
+/// Written by the file writer.
+FileWrite saveJsonFile(const Path& file, const auto& value) {
+    return replaceFileSoon(file, toJson(value).dump({.indented = true}));
 }
 
 }  // namespace rz

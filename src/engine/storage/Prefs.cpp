@@ -3,6 +3,7 @@
 namespace rz {
 
 Prefs::Prefs(Path file) : file_(std::move(file)) {
+    awaitWrites(file_);
     if (!std::filesystem::exists(file_)) return;
     if (auto stored = tryFromJson<decltype(values_)>(readFile(file_).value_or("")))
         values_ = std::move(*stored);
@@ -30,12 +31,18 @@ void Prefs::remove(std::string_view key) { markChanged(values_.erase(std::string
 void Prefs::clear() { markChanged(!std::exchange(values_, {}).empty()); }
 
 void Prefs::flush() {
-    const auto now = std::chrono::steady_clock::now();
-    if (!changed_ || now < retryAt_) return;
-    if (replaceFile(file_, toJson(values_).dump({.indented = true})))
-        changed_ = false;
-    else
-        retryAt_ = now + retryAfter;
+    noteFailedWrite();
+    if (!changed_ || std::chrono::steady_clock::now() < retryAt_) return;
+    changed_ = false;
+    written_ = replaceFileSoon(file_, toJson(values_).dump({.indented = true}));
+    noteFailedWrite();
+}
+
+void Prefs::noteFailedWrite() {
+    if (!written_.valid() || written_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (std::exchange(written_, {}).get() || changed_) return;
+    changed_ = true;
+    retryAt_ = std::chrono::steady_clock::now() + retryAfter;
 }
 
 void Prefs::markChanged(bool changed) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Service.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/FileWriter.h"
 
 namespace rz {
 
@@ -29,9 +29,9 @@ public:
     void remove(std::string_view key);
     void clear();
 
-    /// Writes the file if anything changed. The engine calls this after every frame. A write that failed (a full
-    /// disk) keeps the changes and is tried again with the next change, or after `retryAfter`, so that a failing disk
-    /// is not asked sixty times a second.
+    /// Hands the file to the file writer if anything changed. The engine calls this after every frame. A write that
+    /// failed (a full disk) keeps the changes and is tried again with the next change, or after `retryAfter`, so that
+    /// a failing disk is not asked sixty times a second.
     void flush();
 
     static constexpr std::chrono::milliseconds retryAfter{1000};
@@ -40,11 +40,13 @@ private:
     const Json& find(std::string_view key) const;
     void set(std::string_view key, Json value);
     void markChanged(bool changed);
+    void noteFailedWrite();
 
     Path file_;
     std::map<std::string, Json, std::less<>> values_;
     bool changed_ = false;
     std::chrono::steady_clock::time_point retryAt_;
+    FileWrite written_;  ///< the last write, until its answer is heard
 };
 
 inline Prefs& prefs() { return Prefs::current(); }

@@ -40,6 +40,7 @@ bool savesAreAnothers() {
 /// A store prefers its file to every other copy, and would send it to the cloud and the backend in their place.
 bool makeWayForAccount(std::string_view fileName) {
     const Path file = folders().data / fileName;
+    awaitWrites(file);
     std::error_code error;
     if (std::filesystem::exists(file, error)) std::filesystem::rename(file, file.string() + ".previous", error);
     if (error) log::error("{} could not be set aside: {}", file.string(), error.message());
