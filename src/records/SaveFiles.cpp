@@ -24,9 +24,8 @@ std::optional<T> load(std::string_view name, T (*decode)(std::string_view)) {
     }
 }
 
-FileWrite save(std::string_view name, const auto& root) {
-    return replaceFileSoon(folders().data / name, nrbf::encode(root));
-}
+/// The record is encoded by the file writer, from a copy.
+FileWrite save(std::string_view name, MakeBytes encode) { return replaceFileSoon(folders().data / name, encode); }
 
 /// The castle file's root is one text: the record's JSON.
 LumoraCastlePlayerData decodeCastle(std::string_view bytes) {
@@ -36,12 +35,18 @@ LumoraCastlePlayerData decodeCastle(std::string_view bytes) {
 }  // namespace
 
 std::optional<RegisteredClass> loadAccountFile() { return load(accountFileName, nrbf::decode<RegisteredClass>); }
-FileWrite saveAccountFile(const RegisteredClass& record) { return save(accountFileName, record); }
+FileWrite saveAccountFile(const RegisteredClass& record) {
+    return save(accountFileName, [record] { return nrbf::encode(record); });
+}
 
 std::optional<LumoraCastlePlayerData> loadCastleFile() { return load(castleFileName, decodeCastle); }
-FileWrite saveCastleFile(const LumoraCastlePlayerData& record) { return save(castleFileName, toJson(record).dump()); }
+FileWrite saveCastleFile(const LumoraCastlePlayerData& record) {
+    return save(castleFileName, [record] { return nrbf::encode(toJson(record).dump()); });
+}
 
 std::optional<VrumboPlayerData> loadRacingFile() { return load(racingFileName, nrbf::decode<VrumboPlayerData>); }
-FileWrite saveRacingFile(const VrumboPlayerData& record) { return save(racingFileName, record); }
+FileWrite saveRacingFile(const VrumboPlayerData& record) {
+    return save(racingFileName, [record] { return nrbf::encode(record); });
+}
 
 }  // namespace rz

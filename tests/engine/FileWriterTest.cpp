@@ -48,6 +48,10 @@ private:
     std::vector<std::string> reached_;
 };
 
+MakeBytes bytes(std::string text) {
+    return [text] { return text; };
+}
+
 /// What is on the disk, read past the file writer.
 std::string onDisk(const Path& file) {
     std::stringstream text;
@@ -58,9 +62,9 @@ std::string onDisk(const Path& file) {
 TEST(FileWriter, WritesInTheOrderAskedOnlyTheNewestOfAFileThatWaitsAndAllOfThemBeforeItEnds) {
     const TempFolder folder;
     Gate gate;
-    const auto ask = [&](const char* file, const char* bytes) {
-        injectFileFault = gate.hold(fmt::format("{} {}", file, bytes));
-        const FileWrite write = replaceFileSoon(folder / file, bytes);
+    const auto ask = [&](const char* file, const char* text) {
+        injectFileFault = gate.hold(fmt::format("{} {}", file, text));
+        const FileWrite write = replaceFileSoon(folder / file, bytes(text));
         injectFileFault = nullptr;
         return write;
     };
@@ -83,9 +87,9 @@ TEST(FileWriter, WritesInTheOrderAskedOnlyTheNewestOfAFileThatWaitsAndAllOfThemB
 TEST(FileWriter, AFailedWriteSaysSoAndLeavesTheOldFileWhateverTheFaultIsWhenItIsMade) {
     const TempFolder folder;
     const FileWriter writer;
-    ASSERT_TRUE(replaceFileSoon(folder / "save", "old").get());
+    ASSERT_TRUE(replaceFileSoon(folder / "save", bytes("old")).get());
     injectFileFault = [] { return true; };
-    const FileWrite failing = replaceFileSoon(folder / "save", "new");
+    const FileWrite failing = replaceFileSoon(folder / "save", bytes("new"));
     injectFileFault = nullptr;
     EXPECT_FALSE(failing.get());
     EXPECT_EQ(readFile(folder / "save"), "old");
@@ -98,13 +102,13 @@ TEST_F(FileWriterInTheEngine, AReadOrAWriteThatWaitsComesAfterWhatWasAskedBefore
     const Path file = profile / "save";
     Gate gate;
     injectFileFault = gate.hold("soon");
-    replaceFileSoon(file, "soon");
+    replaceFileSoon(file, bytes("soon"));
     injectFileFault = nullptr;
     {
         const std::jthread opener = gate.openSoon();
         EXPECT_EQ(readFile(file), "soon");
     }
-    replaceFileSoon(file, "soon again");
+    replaceFileSoon(file, bytes("soon again"));
     replaceFile(file, "now");
     EXPECT_EQ(onDisk(file), "now");
 }

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace rz {
+namespace {
+
+bool makeAndWrite(const Path& file, const MakeBytes& bytes, const std::function<bool()>& fault) {
+    bool made = false;
+    guarded([&] { made = writeWhole(file, bytes(), fault); });
+    return made;
+}
+
+}  // namespace
 
 FileWriter::FileWriter() : thread_([this] { work(); }) {}
 
@@ -15,7 +24,7 @@ FileWriter::~FileWriter() {
     thread_.join();
 }
 
-FileWrite FileWriter::write(const Path& file, Bytes bytes) {
+FileWrite FileWriter::write(const Path& file, MakeBytes bytes) {
     const std::scoped_lock lock(mutex_);
     const auto older = std::ranges::find(waiting_, file, &Waiting::file);
     if (older != waiting_.end()) {
@@ -52,19 +61,17 @@ void FileWriter::work() {
         waiting_.pop_front();
         writing_ = next.file;
         lock.unlock();
-        bool made = false;
-        guarded([&] { made = writeWhole(next.file, next.bytes, next.fault); });
-        next.made.set_value(made);
+        next.made.set_value(makeAndWrite(next.file, next.bytes, next.fault));
         lock.lock();
         writing_.reset();
         changed_.notify_all();
     }
 }
 
-FileWrite replaceFileSoon(const Path& file, Bytes bytes) {
+FileWrite replaceFileSoon(const Path& file, MakeBytes bytes) {
     if (FileWriter::exists()) return FileWriter::current().write(file, std::move(bytes));
     std::promise<bool> made;
-    made.set_value(replaceFile(file, bytes));
+    made.set_value(makeAndWrite(file, bytes, injectFileFault));
     return made.get_future().share();
 }
 

@@ -15,9 +15,10 @@ T loadJsonFile(const Path& file) {
     return {};
 }
 
-/// Written by the file writer.
-FileWrite saveJsonFile(const Path& file, const auto& value) {
-    return replaceFileSoon(file, toJson(value).dump({.indented = true}));
+/// Made and written by the file writer.
+template <class T>
+FileWrite saveJsonFile(const Path& file, T value) {
+    return replaceFileSoon(file, [value = std::move(value)] { return toJson(value).dump({.indented = true}); });
 }
 
 }  // namespace rz

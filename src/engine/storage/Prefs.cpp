@@ -34,7 +34,7 @@ void Prefs::flush() {
     noteFailedWrite();
     if (!changed_ || std::chrono::steady_clock::now() < retryAt_) return;
     changed_ = false;
-    written_ = replaceFileSoon(file_, toJson(values_).dump({.indented = true}));
+    written_ = replaceFileSoon(file_, [values = values_] { return toJson(values).dump({.indented = true}); });
     noteFailedWrite();
 }
 

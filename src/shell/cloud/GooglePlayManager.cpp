@@ -3,10 +3,30 @@
 #include "device/analytics/Analytics.h"
 #include "device/cloud/CloudGames.h"
 #include "engine/core/Time.h"
+#include "engine/routine/Background.h"
 #include "engine/scene/Node.h"
 #include "shell/account/LoginState.h"
 
 namespace rz {
+namespace {
+
+/// The document, and its text as the cloud keeps it.
+struct Written {
+    Json document;
+    std::string text;
+};
+
+/// Made on another thread, from a copy that shares nothing with the stores' live records.
+Future<Written> writeDown(UserSaveData copies) {
+    copies.lumora_data = std::make_shared<LumoraCastlePlayerData>(*copies.lumora_data);
+    return background().run([copies = std::move(copies)] {
+        Json document = toJson(copies);
+        std::string text = document.dump({.asciiOnly = true});
+        return Written{std::move(document), std::move(text)};
+    });
+}
+
+}  // namespace
 
 GooglePlayManager* GooglePlayManager::ofAccount() {
     return loginState().account().email.empty() ? nullptr : Instance.get();
@@ -141,10 +161,10 @@ Routine GooglePlayManager::write() {
     wantsSave_ = false;
     if (!game || cloudCopy_ != CloudCopy::Read) co_return;
     log::debug("saved1 ");
-    const Json document = toJson(userDetailInformation);
     const std::string description = "Saved at " + wallClock().now().format("yyyy-MM-dd HH:mm:ss");
-    const bool committed = co_await cloudGames().commit(*game, document.dump({.asciiOnly = true}), description);
-    if (committed) agreed_ = document;
+    Written written = co_await writeDown(userDetailInformation);
+    const bool committed = co_await cloudGames().commit(*game, std::move(written.text), description);
+    if (committed) agreed_ = std::move(written.document);
     log::write(committed ? log::Level::Debug : log::Level::Warning,
                fmt::format("Update Save Cloud = {}", committed ? "Success" : "InternalError"));
 }
