@@ -54,6 +54,9 @@ void WorldButton::DownloadOrStartGame() {
     if (!measured || downloadSize_ <= 0) return;
     condition_ = AssetBundleCondition::Downloading;
     progress_->show();
+    // The tap is answered at once, also by a host that is slow to send its first bytes. A wait for the other world
+    // says so over this, within the post.
+    label->setText("Downloading.. 0%");
     bus().PostNotification(
         TvMessageCenter::AA_STARTINITIALIZE, this,
         tipeGame_ == GameType::Vrumbo ? ContentRequest::downloadRacing : ContentRequest::downloadCastle);
