@@ -2,10 +2,10 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
+#include "racing/garage/Era.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/RaceContent.h"
 #include "racing/store/SavedScripts.h"
-#include "racing_ui/Era.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/display/RaceScreen.h"
 #include "racing_ui/kit/KitRace.h"

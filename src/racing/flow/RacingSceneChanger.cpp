@@ -3,41 +3,27 @@
 #include "engine/scene/Scenes.h"
 #include "racing/flow/SceneNames.h"
 #include "racing/garage/Catalog.h"
+#include "racing/garage/Era.h"
 #include "racing/store/SavedScripts.h"
-#include "records/VrumboPlayerData.h"
 
 namespace rz::racing {
 namespace {
 
 constexpr float hubPageDelay = 0.3f;
-constexpr int tracksPerEra = VrumboPlayerData::tracksPerEra;
 
-struct EraRoute {
-    std::string_view key, look;    ///< as in `ChangeScene::namaEra`, and as a track's `era`
-    bool SavedScripts::*complete;  ///< null for the last era, which opens no other
-    int tracks;                    ///< raced one after another
-};
-/// The last era ends with a final on its last track, against the quickest rivals of all.
-constexpr EraRoute eraRoutes[]{{"DinoEra", "dino", &SavedScripts::isDinoComplete, tracksPerEra},
-                               {"NowEra", "present", &SavedScripts::isPresentComplete, tracksPerEra},
-                               {"FutureEra", "future", nullptr, tracksPerEra + 1}};
-
-const EraRoute* chosenEra() {
-    const auto found = std::ranges::find(eraRoutes, ChangeScene::namaEra, &EraRoute::key);
-    return found == std::end(eraRoutes) ? nullptr : found;
-}
+const Era* chosenEra() { return findEra(ChangeScene::namaEra); }
 
 /// Closes the era if its last track is behind the player, and says whether it is.
-bool finishEraIfOver(const EraRoute& era) {
-    if (SavedScripts::trackLevel < era.tracks) return false;
-    if (era.complete) store().*era.complete = true;
+bool finishEraIfOver(const Era& era) {
+    if (SavedScripts::trackLevel < era.races()) return false;
+    if (!era.last()) store().*era.complete = true;
     return ChangeScene::isFinishEra = true;
 }
 
 std::optional<std::string> nextTrackOrHub() {
     SavedScripts::isQualified = false;
     std::optional<std::string> scene;
-    if (const EraRoute* era = chosenEra())
+    if (const Era* era = chosenEra())
         scene = finishEraIfOver(*era) ? std::string(hubScene) : trackScene(era->look, SavedScripts::trackLevel);
     store().saveData();
     return scene;
@@ -45,14 +31,14 @@ std::optional<std::string> nextTrackOrHub() {
 
 void leaveAfterRace() {
     SavedScripts::isQualified = false;
-    if (const EraRoute* era = chosenEra(); era && finishEraIfOver(*era) && era->complete) store().saveData();
+    if (const Era* era = chosenEra(); era && finishEraIfOver(*era) && !era->last()) store().saveData();
 }
 
 }  // namespace
 
 bool chosenEraIsOver() {
-    const EraRoute* era = chosenEra();
-    return era && SavedScripts::trackLevel >= era->tracks;
+    const Era* era = chosenEra();
+    return era && SavedScripts::trackLevel >= era->races();
 }
 
 void RacingSceneChanger::start() {

@@ -1,9 +1,9 @@
 #include "racing_ui/hub/Cards.h"
 
 #include "engine/core/Text.h"
+#include "racing/garage/Era.h"
 #include "racing/race/PowerUpStat.h"
 #include "racing/store/Markers.h"
-#include "racing_ui/Era.h"
 #include "widgets/Basics.h"
 
 namespace rz::racing {

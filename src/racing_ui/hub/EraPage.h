@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/hub/Page.h"
 #include "widgets/Popup.h"
 

@@ -1,7 +1,7 @@
 #include "racing_ui/hub/Hub.h"
 
 #include "engine/input/Input.h"
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/hub/BadgePage.h"
 #include "racing_ui/hub/CarPage.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/render/ModelRenderer.h"
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/Scenery.h"
 #include "widgets/Theme.h"
 

@@ -72,7 +72,7 @@ void TrackPage::addTrack(const Era& era, int index, bool open) {
         button.onClick = [&padlock] { popIn(padlock); };
         return;
     }
-    if (stars > 0 || &era != &eras().back()) addStarRow(card, foot, stars);
+    if (stars > 0 || !era.last()) addStarRow(card, foot, stars);
     if (stars > 0) return;
     Plate& play = addPlate(card, at(Anchor::Top, {0, -48}, {76, 80}),
                            {.color = palette::orange, .corner = 100, .lip = 4, .borderWidth = 4, .gloss = true});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/hub/Page.h"
 
 namespace rz::racing {

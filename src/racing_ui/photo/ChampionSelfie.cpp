@@ -3,7 +3,7 @@
 #include "engine/content/Table.h"
 #include "photo/Hint.h"
 #include "photo/SelfieBooth.h"
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/UIScript.h"
 #include "shell/scenes/ChangeScene.h"
 

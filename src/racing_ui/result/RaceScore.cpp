@@ -29,7 +29,7 @@ void recordPass(const Era& era, int place) {
 
     int& open = store().*era.openTrack;
     if (open < next && open < Era::tracks - 1) open = std::min(next, Era::tracks - 1);
-    if (open >= Era::tracks && &era != &eras().back() && !std::exchange(store().*era.complete, true))
+    if (open >= Era::tracks && !era.last() && !std::exchange(store().*era.complete, true))
         ChangeScene::isFinishEra = true;
 }
 

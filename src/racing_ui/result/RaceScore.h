@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 
 namespace rz::racing {
 

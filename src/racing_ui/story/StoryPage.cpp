@@ -1,6 +1,6 @@
 #include "racing_ui/story/StoryPage.h"
 
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
 #include "racing_ui/story/Thumbnail.h"

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Settings.h"
 #include "racing/championship/championshipM.h"
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 #include "racing_ui/Scenery.h"
 #include "racing_ui/kit/GameMode.h"
 #include "racing_ui/kit/ManageAudio.h"

@@ -1,10 +1,12 @@
-#include "racing_ui/Era.h"
+#include "racing/garage/Era.h"
 
 #include "widgets/Theme.h"
 
 namespace rz::racing {
 
 int Era::stars(int track) const { return starsForPlace((store().*starMarks)[track]); }
+
+bool Era::last() const { return this == &eras().back(); }
 
 int Era::allStars() const {
     int sum = 0;

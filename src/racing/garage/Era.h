@@ -29,6 +29,11 @@ struct Era {
     /// 0 to 3, from the store's mark, which is the best place.
     int stars(int track) const;
     int allStars() const;
+
+    /// The last era opens no other, and ends with a final on its last track against the quickest rivals of all.
+    bool last() const;
+    /// Raced one after another: its tracks, and the final after the last era's.
+    int races() const { return tracks + (last() ? 1 : 0); }
 };
 
 /// In the order they open.
