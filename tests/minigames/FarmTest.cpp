@@ -1,4 +1,5 @@
 #include "castle/store/PrincessSaveManager.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -57,6 +58,23 @@ TEST_F(FarmTest, EveryKindTakesItsTimeAndYieldsItsIngredients) {
     EXPECT_EQ(record().listMGD[3].TotalMiniGamePlayed, 6);
     EXPECT_EQ(record().listPrincessBadge[9].currentProgress, 6);
     EXPECT_EQ(playtest::textOf("Score"), "135");
+}
+
+TEST_F(FarmTest, ASignSetsItsMinutesOverItsSeconds) {
+    enter();
+    play("drag Strawberry Soil1\ndrag Sapi Barn1");
+    // From two digits of each down to one of each, where the two halves come nearest to fitting on one line.
+    for (const int later : {0, 250, 40}) {
+        play(fmt::format("clock +{}\nwait 1.5", later));
+        for (const char* name : {"Soil1", "Barn1"}) {
+            const Label& sign = *world().find(fmt::format("{}Status", name))->findBelow<Label>();
+            const std::vector<std::string> words = split(sign.text(), ' ');
+            ASSERT_EQ(words.size(), 4u) << sign.text();
+            std::vector<std::string> lines;
+            for (const std::u32string& line : sign.fitted().lines) lines.push_back(encodeUtf8(line));
+            EXPECT_EQ(lines, (std::vector{words[0] + " " + words[1], words[2] + " " + words[3]}));
+        }
+    }
 }
 
 TEST_F(FarmTest, CareCountsOnceAndTheFairyOnlyWhenSheHelps) {
