@@ -45,14 +45,17 @@ std::string keyboardHelp(int humans) {
 
 TrackIntro::TrackIntro(const RaceSetup& setup, const std::function<void()>& leave) {
     ensureBindings();
-    addTrackCard(setup.track);
+    addTrackCard(setup);
     addAgreementCard(setup.humans);
     for (const auto& card : {currentTrackUI, agreement_}) addBackButton(*card, leave);
     hide();
 }
 
-void TrackIntro::addTrackCard(const TrackInfo& track) {
-    currentTrackUI = addPopup(*this, "currentTrackUI", track.name, {720, 560});
+void TrackIntro::addTrackCard(const RaceSetup& setup) {
+    const TrackInfo& track = setup.track;
+    // The race after the last track is the final on it.
+    const bool final = setup.stage >= std::ssize(allTracks());
+    currentTrackUI = addPopup(*this, "currentTrackUI", final ? "Final! " + track.name : track.name, {720, 560});
     Plate& panel = currentTrackUI->panel();
     addPicture(panel, at(Anchor::Top, {0, -66}, {510, 340}), track.picture());
     for (const float side : {-1.f, 1.f}) {

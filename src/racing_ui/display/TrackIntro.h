@@ -15,7 +15,7 @@ public:
     void open();
 
 private:
-    void addTrackCard(const TrackInfo& track);
+    void addTrackCard(const RaceSetup& setup);
     void addAgreementCard(int humans);
     void turnTo(Popup& card, Button& wayOn);
 
