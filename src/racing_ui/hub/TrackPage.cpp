@@ -6,7 +6,6 @@
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
 #include "shell/scenes/ChangeScene.h"
-#include "widgets/Celebration.h"
 #include "widgets/Sway.h"
 
 namespace rz::racing {
@@ -22,6 +21,8 @@ TrackPage::TrackPage(Hub& hub) : Page(hub) {
     addPicture(*this, centered({0, -230}, {1600, 220}), "racing/hub/road");
     tracks_ = addGroup("tracks");
     title_ = addHeader("", to(&Hub::ChooseEra));
+    locked_ = addNotice(*this, "lockedTrack", "Masih Terkunci", "prop/locked", "");
+    locked_->addChoice({"Oke", "ui/icon/check"}).answersBack = true;
 }
 
 void TrackPage::opened() {
@@ -63,13 +64,16 @@ void TrackPage::addTrack(const Era& era, int index, bool open) {
 
     const Layout foot = at(Anchor::Bottom, {0, 24}, {164, 62});
     if (!open) {
-        // Grey and out of the keys' way, but a tap is answered: the padlock rattles.
-        PictureBox& padlock =
-            addPicture(*tracks_, centered(button.layout.offset + Vec2(0, -92), {66, 66}), "prop/locked");
+        // Grey and out of the keys' way, but a tap is answered with what opens it.
+        addPicture(*tracks_, centered(button.layout.offset + Vec2(0, -92), {66, 66}), "prop/locked");
         button.grey = true;
         button.focusable = false;
         button.sound = "sound/locked";
-        button.onClick = [&padlock] { popIn(padlock); };
+        button.onClick = [this, &era, index] {
+            locked_->text->setText("Raih juara 1, 2 atau 3 di {} untuk membuka {}.", era.track(index - 1).name,
+                                   era.track(index).name);
+            locked_->show();
+        };
         return;
     }
     if (stars > 0 || !era.last()) addStarRow(card, foot, stars);

@@ -2,6 +2,7 @@
 
 #include "racing/garage/Era.h"
 #include "racing_ui/hub/Page.h"
+#include "widgets/Popup.h"
 
 namespace rz::racing {
 
@@ -17,6 +18,8 @@ private:
 
     Ref<Widget> tracks_;
     Ref<Label> title_;
+    /// Says what opens a locked track, as the era page does for a locked era.
+    Ref<Notice> locked_;
 };
 
 }  // namespace rz::racing
