@@ -50,6 +50,7 @@ BadgePage::BadgePage(Hub& hub) : Page(hub) {
     // The claim belongs to the hub, so that its reply counts after the page has been left.
     buttonClaim = addForwardButton({"REDEEM REWARD", "prop/wrapped-gift"}, [this] { this->hub.run(BadgeClaim()); });
     buttonClaim->node().name = "buttonClaim";
+    firstFocus = node().find("MoveRight")->get<Button>();
 }
 
 void BadgePage::opened() {

@@ -36,6 +36,7 @@ CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
          {"TabSpecial", "Spesial", "prop/glowing-star"}},
         [this](int tab) { ToggleCollection(tab); }, tab_);
     count_ = addPill(*this, centered({-490, -170}, {220, 68}), "prop/key", "");
+    firstFocus = node().find("TabCars")->get<Button>();
 }
 
 void CollectionPage::opened() {

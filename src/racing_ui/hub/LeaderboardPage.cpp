@@ -20,6 +20,7 @@ LeaderboardPage::LeaderboardPage(Hub& hub) : Page(hub), board_(add<BoardView>("b
     yourscore = addLabel(own, {Anchor::Right, {-24, 0}, {}, {0.5f, 1}}, "",
                          TextStyle{30, palette::gold}.aligned(Anchor::Right).onOneLine());
     sway(addPicture(*this, centered({-465, -218}, {210, 250}), "racing/vrumbo/cheer"), {.bob = 4, .period = 1.2f});
+    firstFocus = node().find("monthly")->get<Button>();
 }
 
 void LeaderboardPage::opened() {

@@ -50,6 +50,7 @@ SettingsPage::SettingsPage(Hub& hub) : Page(hub) {
     Plate& panel = addPlate(*this, centered({0, -50}, {1040, 580}), panelPlate());
     addVolume(panel, -245, "Musik", SoundSetting::music());
     addVolume(panel, 245, "Efek Suara", SoundSetting::effects());
+    firstFocus = node().find(SoundSetting::music().name + "Slider")->get<Widget>();
 
     addLabel(panel, centered({-360, -58}, {240, 90}), "Cara Menyetir", inkText(34));
     dpad_ = addSteering(panel, "dpad", -50, {"Tombol", "prop/video-game"}, false);
