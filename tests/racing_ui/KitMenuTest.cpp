@@ -25,7 +25,7 @@ TEST_F(KitMenuTest, DamagedSettingsLeaveTheMenuUsable) {
     prefs().setText("dinoTrack0_Lead", "ANI,61500,,61500,BUDI,x,,99999999999,CICI,59000,,59000,DE");
     play("until-scene Menu\ntap-when \"1 Pemain\"\ntap \"Time Trial\"\ntap Lanjut");
     play("expect CICI\nexpect 01:01:500\nexpect-no BUDI");
-    play("key Escape\nkey Escape\ntap Kejuaraan\ntap Lanjut\ntap Championship2\nexpect-no Siap!");
+    play("key Escape\nkey Escape\ntap Kejuaraan\ntap Lanjut\ntap Championship2\nexpect-no Siap!\ntap-when Oke");
     play("tap Championship0\nexpect Siap!");
 }
 

@@ -29,6 +29,8 @@ v2_Championship::v2_Championship(KitMenu& menu) : arrows_(node().add<VKT_ButtonT
     Grp_YesNo_Start->addChoice({"Nanti", "ui/icon/close", palette::blue}, VKT_SelectLastChampionship).answersBack =
         true;
     btn_Validate = Grp_YesNo_Start->addChoice({"Siap!", "ui/icon/check"}, menu.wayTo(menu_page::firstTrack));
+    locked_ = addNotice(*this, "lockedChampionship", "Masih Terkunci", "prop/locked", "");
+    locked_->addChoice({"Oke", "ui/icon/check"}, VKT_SelectLastChampionship).answersBack = true;
 }
 
 v2_Championship::Slot v2_Championship::addSlot(Widget& row, int slot) {
@@ -72,7 +74,11 @@ void v2_Championship::SelectANewChampionship(int slot) {
     if (!championshipM::instance->isOpen(index)) {
         log::info("Championship can't be played");
         playSound("sound/locked");
-        return popIn(*slots_[slot].padlock);
+        popIn(*slots_[slot].padlock);
+        if (index == 0) return;
+        locked_->text->setText("Menangkan {} untuk membuka {}.", championships()[index - 1].championshipName,
+                               championships()[index].championshipName);
+        return locked_->show();
     }
     log::info("Championship can be played");
     playSound("sound/select");

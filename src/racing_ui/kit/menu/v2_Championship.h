@@ -36,6 +36,8 @@ private:
     std::array<Slot, slotCount> slots_;
     Ref<Button> lastChampionship, nextChampionship, btn_Validate;
     Ref<Notice> Grp_YesNo_Start;
+    /// Says which cup opens a locked one.
+    Ref<Notice> locked_;
     int currentstartValue = 0;
 };
 
