@@ -74,6 +74,7 @@ Routine PrincessParentQuiz::countDown() {
 
 void PrincessParentQuiz::ParentQuestionAnswered(int answer) {
     if (!countdown_.running()) return;
+    log::debug("telah jawab");
     const bool right = answer == CorrectAnswer;
     log::debug("{}", right ? "Jawaban Benar" : "Jawaban Salah");
     PopUpParentQuestion->hide();
