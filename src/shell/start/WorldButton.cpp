@@ -20,7 +20,11 @@ WorldButton::WorldButton(GameType world, const Look& look)
 
     lock_ = addGroup("lock", centered({0, 10}, {340, 200}));
     sway(addPicture(*lock_, centered({0, 10}, {110, 110}), "prop/locked"), {.bob = 5, .rock = 5});
-    progress_ = lock_->add<Bar>("progress", band(Anchor::Bottom, 0, 32), palette::green);
+    // Over the busy picture the bar needs a rim and a dark track, or its green reads as part of the scene.
+    progress_ = lock_->add<Bar>("progress", band(Anchor::Bottom, 0, 36), palette::green);
+    progress_->style.color = theme().ink.withAlpha(0.85f);
+    progress_->style.border = white;
+    progress_->style.borderWidth = 4;
     progress_->hide();
 
     plate = addPlate(*this, at(Anchor::Bottom, {0, -8}, {410, 88}), buttonPlate(palette::purple));
