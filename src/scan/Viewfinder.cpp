@@ -37,7 +37,7 @@ private:
 Viewfinder::Viewfinder(const std::string& world) {
     preview_ = add<CameraPreview>(
         "Preview", fill(),
-        fmt::format("Seret gambar kartu dari folder cards/{} ke jendela ini, atau pasang kamera lalu buka lagi.",
+        fmt::format("Seret gambar kartu dari folder build/cards/{} ke jendela ini, atau pasang kamera lalu buka lagi.",
                     world));
     view_ = add<CameraView>("Stage", fill());
 
