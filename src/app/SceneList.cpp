@@ -69,10 +69,6 @@ void addFarmAndKitchen() {
     scenes().add({scene::farm.number, scene::farm.name, farm::buildFarmScene});
 }
 
-void addCastleScreens() {
-    // Build numbers 15 to 19.
-}
-
 void addScans() {
     // Build numbers 20 to 29.
     scenes().add({castle::scene::scan.number, castle::scene::scan.name, scan::buildCastleScanScene});
@@ -140,7 +136,6 @@ void addAllScenes() {
     addCastleHall();
     addPetMinigames();
     addFarmAndKitchen();
-    addCastleScreens();
     addScans();
     addRacingHub();
     addTracks();
