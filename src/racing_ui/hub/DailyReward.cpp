@@ -1,6 +1,7 @@
 #include "racing_ui/hub/DailyReward.h"
 
 #include "engine/content/Table.h"
+#include "engine/ui/Interface.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/hub/OncePerRun.h"
@@ -30,6 +31,8 @@ Ref<Widget> offerDailyReward(Widget& parent) {
     auto& panel = parent.add<LadderPopup>("RewardUI", fill(), rewardValue, ladder().day, "Hari");
     panel.onClaim = [score = rewardValue.at(ladder().day)] { ClaimReward(score); };
     panel.show();
+    // Return takes the day's reward; Escape would put it aside for the day.
+    ui().focus.select(&panel.node().find("Ambil")->get<Button>());
     return panel;
 }
 

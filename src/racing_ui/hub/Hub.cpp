@@ -54,7 +54,10 @@ void Hub::start() {
 Routine Hub::welcome() {
     // One pop-up at a time: the winners wait until the day's reward has been taken or put aside.
     const Ref<Widget> reward = offerDailyReward(*this);
+    const bool offered = bool(reward);
     co_await until([reward] { return !reward || !reward->shown(); });
+    // The reward had the keys; they go back to the page beneath.
+    if (offered) current_->takeFocus();
     announceWinners(*this);
 }
 

@@ -29,9 +29,13 @@ Button& Page::addScanButton(std::string key) {
                          toScene(std::move(key)));
 }
 
+void Page::takeFocus() const {
+    if (firstFocus) ui().focus.select(firstFocus.get());
+}
+
 void Page::onEnable() {
     opened();
-    if (firstFocus) ui().focus.select(firstFocus.get());
+    takeFocus();
     run(tween({0.22f, Ease::Out}, [this](float t) {
         opacity = glm::mix(0.3f, 1.f, t);
         swell = glm::mix(1.04f, 1.f, t);

@@ -10,6 +10,10 @@ class Hub;
 
 /// One full screen of the hub. It starts hidden, and reads the store anew each time it opens.
 class Page : public Widget {
+public:
+    /// Hands keys and pads the page's first control, as when it opened.
+    void takeFocus() const;
+
 protected:
     using Way = void (Hub::*)();
 
