@@ -53,12 +53,15 @@ void Hub::start() {
 
 Routine Hub::welcome() {
     // One pop-up at a time: the winners wait until the day's reward has been taken or put aside.
-    const Ref<Widget> reward = offerDailyReward(*this);
-    const bool offered = bool(reward);
-    co_await until([reward] { return !reward || !reward->shown(); });
-    // The reward had the keys; they go back to the page beneath.
-    if (offered) current_->takeFocus();
-    announceWinners(*this);
+    co_await answered(offerDailyReward(*this));
+    co_await answered(announceWinners(*this));
+}
+
+Routine Hub::answered(Ref<Widget> popup) {
+    if (!popup) co_return;
+    co_await until([popup] { return !popup || !popup->shown(); });
+    // The pop-up had the keys; they go back to the page beneath.
+    current_->takeFocus();
 }
 
 void Hub::open(Page& page) {

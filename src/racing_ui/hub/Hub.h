@@ -35,6 +35,8 @@ public:
 private:
     void start() override;
     Routine welcome();
+    /// Waits until a pop-up that came unasked has been answered; nothing, for none.
+    Routine answered(Ref<Widget> popup);
     void update() override;
     void open(HubPage page);
     void open(Page& page);

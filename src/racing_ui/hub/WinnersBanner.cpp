@@ -1,5 +1,6 @@
 #include "racing_ui/hub/WinnersBanner.h"
 
+#include "engine/ui/Interface.h"
 #include "racing_ui/hub/OncePerRun.h"
 #include "shell/account/LoginState.h"
 #include "widgets/Basics.h"
@@ -11,9 +12,9 @@ namespace rz::racing {
 
 constexpr std::size_t winnersNamed = 5;
 
-void announceWinners(Widget& parent) {
+Ref<Widget> announceWinners(Widget& parent) {
     const JsonRespon::Monthly& monthly = loginState().account().monthly;
-    if (monthly.is_show != "true" || std::exchange(oncePerRun.bannerPemenangMuncul, true)) return;
+    if (monthly.is_show != "true" || std::exchange(oncePerRun.bannerPemenangMuncul, true)) return {};
 
     Popup& banner = addPopup(parent, "bannerPemenang", "Selamat!", {900, 580});
     Plate& panel = banner.panel();
@@ -36,8 +37,10 @@ void announceWinners(Widget& parent) {
     if (winners.empty())
         addLabel(panel, centered({170, -66}, {440, 200}), "Podiumnya masih kosong. Bulan ini giliranmu!", inkText(36));
     addConfetti(banner);
-    banner.addCloseButton();
+    Button& close = banner.addCloseButton();
     banner.show();
+    ui().focus.select(&close);
+    return banner;
 }
 
 }  // namespace rz::racing
