@@ -27,6 +27,9 @@ PrincessParentQuiz::PrincessParentQuiz(PopupQueue& popups)
     Plate& well = addPlate(panel, at(Anchor::TopRight, {-40, -70}, {660, 190}), wellPlate());
     question_ = addLabel(well, fill({28, 14}), "", inkText(34));
     uiTimer = addPill(panel, at(Anchor::TopLeft, {-16, 24}, {150, 72}), "prop/alarm-clock", "");
+    // Half of it stands over the dimmed hall: a rim and a solid fill keep it on the pop-up, not on the dimmed hall.
+    if (auto* pill = dynamic_cast<Plate*>(uiTimer->parent()))
+        pill->style = {.color = theme().ink, .corner = 100, .border = white, .borderWidth = 5, .shadow = true};
     // A parent who would rather not answer need not wait for the clock; this gives nothing, as the clock would.
     PopUpParentQuestion->addCloseButton([this] { ParentQuestionAnswered(noAnswer); });
 
