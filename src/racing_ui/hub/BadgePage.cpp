@@ -50,7 +50,7 @@ BadgePage::BadgePage(Hub& hub) : Page(hub) {
     // The claim belongs to the hub, so that its reply counts after the page has been left.
     buttonClaim = addForwardButton({"REDEEM REWARD", "prop/wrapped-gift"}, [this] { this->hub.run(BadgeClaim()); });
     buttonClaim->node().name = "buttonClaim";
-    firstFocus = node().find("MoveRight")->get<Button>();
+    moveRight_ = node().find("MoveRight")->get<Button>();
 }
 
 void BadgePage::opened() {
@@ -63,6 +63,8 @@ void BadgePage::opened() {
         if (first < 0 && claimable(badge)) first = badge;
     }
     carousel_->startAt(std::max(first, 0));
+    // Return alone takes a reward that waits; otherwise the keys start on the row.
+    firstFocus = first >= 0 ? buttonClaim : moveRight_;
 }
 
 void BadgePage::PreviewBadge(int number) {

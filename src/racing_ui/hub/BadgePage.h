@@ -21,7 +21,7 @@ private:
     Ref<Widget> previewBadge, rays_;
     Ref<Label> tittleBadge, descBadge, progressTxt, rewardBadge, failure_;
     Ref<Bar> progress_;
-    Ref<Button> buttonClaim;
+    Ref<Button> buttonClaim, moveRight_;
     int badgeSelected = 0;
     bool isProses = false;  ///< a claim is under way
 };

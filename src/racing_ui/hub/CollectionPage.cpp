@@ -14,6 +14,7 @@ namespace {
 constexpr Vec2 cardSize{168, 156};
 /// By tab.
 constexpr int firstMarkers[] = {0, firstPowerUpMarker, firstSpecialMarker};
+constexpr const char* tabNames[] = {"TabCars", "TabPowerUp", "TabSpecial"};
 
 void addCodeTag(Widget& card) {
     Plate& tag = addPlate(card, at(Anchor::TopLeft, {0, 4}, {104, 30}), {.color = palette::red, .corner = 100});
@@ -31,18 +32,19 @@ CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
 
     addTabColumn(
         *this, {-490, 70},
-        {{"TabCars", "Mobil", "prop/automobile"},
-         {"TabPowerUp", "Power-Up", "prop/high-voltage"},
-         {"TabSpecial", "Spesial", "prop/glowing-star"}},
+        {{tabNames[0], "Mobil", "prop/automobile"},
+         {tabNames[1], "Power-Up", "prop/high-voltage"},
+         {tabNames[2], "Spesial", "prop/glowing-star"}},
         [this](int tab) { ToggleCollection(tab); }, tab_);
     count_ = addPill(*this, centered({-490, -170}, {220, 68}), "prop/key", "");
-    firstFocus = node().find("TabCars")->get<Button>();
 }
 
 void CollectionPage::opened() {
     hub.showroom->showScenery("garage", true);
     ChangeScene::isCollection = true;
     ToggleCollection(tab_);
+    // Keys start on the tab on show, which a scan comes back to.
+    firstFocus = node().find(tabNames[tab_])->get<Button>();
 }
 
 void CollectionPage::ToggleCollection(int tab) {
