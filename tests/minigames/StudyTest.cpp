@@ -92,6 +92,33 @@ TEST_F(StudyTest, AHintMarksOnePairAndIsPaidForOnce) {
     EXPECT_EQ(game().addValue, 2);
 }
 
+TEST_F(StudyTest, AHintOpenWhenTheSorcererIsCalledFollowsItsPairToItsNewPlaces) {
+    const auto marked = [] {
+        std::vector<int> numbers;
+        for (int i = 0; i < game().StateGame; ++i)
+            if (game().card(i).hintMark->shown()) numbers.push_back(i);
+        return numbers;
+    };
+    // Called, he has his chance only after two matches on the six cards, and takes it at random.
+    for (int tries = 0; tries < 60; ++tries) {
+        if (tries > 0) {
+            record().DF.FairyQuota = 2;
+            castle::store().PrincessSaveData();
+        }
+        startLongGame();
+        for (int i = 0; i < 4; ++i) match();
+        ASSERT_EQ(game().StateGame, 6);
+        play("tap FairyButton\nwait 0.3");
+        ASSERT_EQ(marked().size(), 2u);
+        const std::string hinted = game().gamePuzzles[marked()[0]];
+        play("tap Sorcerer\nwait 2.5");
+        if (!game().Shuffling) continue;
+        EXPECT_EQ(marked(), cardsWith(hinted));
+        return;
+    }
+    FAIL() << "the sorcerer never shuffled";
+}
+
 TEST_F(StudyTest, StartingOverFromThePauseLetsTimeRunAgain) {
     startLongGame();
     play("tap Pause\ntap-when Ulangi");

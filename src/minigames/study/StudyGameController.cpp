@@ -190,8 +190,11 @@ Routine StudyGameController::reshuffle() {
     playSound("sound/shuffle");
     rng().shuffle(gamePuzzles);
     co_await seconds(0.5f);
-    for (int number = 0; number < StateGame; ++number)
+    for (int number = 0; number < StateGame; ++number) {
         if (std::ranges::count(correctAnswer, gamePuzzles[number]) > 0) card(number).showMatched(gamePuzzles[number]);
+        // The sorcerer, called while a hint is open, must not leave the fairy pointing at the wrong cards.
+        card(number).hintMark->show(HintUsed && gamePuzzles[number] == hinted_);
+    }
 }
 
 void StudyGameController::giveHint() {
@@ -204,10 +207,10 @@ void StudyGameController::giveHint() {
 }
 
 Routine StudyGameController::showHint() {
-    const std::string picture = rng().pick(ListCleanPuzzle);
+    hinted_ = rng().pick(ListCleanPuzzle);
     co_await seconds(0.1f);
     for (int number = 0; number < StateGame; ++number)
-        if (gamePuzzles[number] == picture) popIn(*card(number).hintMark);
+        if (gamePuzzles[number] == hinted_) popIn(*card(number).hintMark);
     spendFairyHelp();
 }
 

@@ -56,6 +56,7 @@ private:
     int pairsFound_ = 0;
     bool transition = false;  ///< a board is being dealt
     bool HintUsed = false;
+    std::string hinted_;  ///< the picture of the pair that the fairy points out
 };
 
 }  // namespace rz::study
