@@ -13,6 +13,10 @@ namespace {
 
 constexpr int storyCount = 8, columns = 4;
 constexpr Vec2 cardSize{276, 232}, cardPitch{298, 252};
+/// The cover fills the card's top, just under its edge.
+constexpr Vec2 coverSize{256, 152};
+constexpr float coverInset = 10;
+constexpr Vec2 coverMiddle{0, cardSize.y / 2 - coverInset - coverSize.y / 2};
 constexpr float coverSeconds = 0.8f, uncoverSeconds = 0.9f, musicUnderStory = 0.4f;
 /// A story on its own has no next one waiting, and leaves the parent time to read every line.
 constexpr float readAloudPace = 0.7f;
@@ -61,10 +65,10 @@ void PrincessChoseStoryManager::addStoryButton(Widget& shelf, int story) {
     Button& card = *ButtonStory_.emplace_back(shelf.add<Button>(
         fmt::format("Story{}", story + 1), centered(placeOf(story), cardSize), [this, story] { ChooseStory(story); }));
     addPlate(card, fill(), cardPlate(theme().paper));
-    card.icon = addPicture(card, at(Anchor::Top, {0, -10}, {256, 152}), stories_.at(story).cover);
+    card.icon = addPicture(card, at(Anchor::Top, {0, -coverInset}, coverSize), stories_.at(story).cover);
     addLabel(card, band(Anchor::Bottom, 14, 54, 14), stories_.at(story).title, inkText(23));
 
-    Widget& lock = card.addGroup("lock", at(Anchor::Top, {0, -10}, {256, 152}));
+    Widget& lock = card.addGroup("lock", at(Anchor::Top, {0, -coverInset}, coverSize));
     addPicture(lock, centered({0, 16}, {76, 76}), "prop/locked");
     addLabel(lock, band(Anchor::Bottom, 8, 34), fmt::format("Kumpulkan {} pet", petsNeededFor(story)),
              outlinedText(24));
@@ -88,7 +92,8 @@ void PrincessChoseStoryManager::ChooseStory(int story) {
     selected_ = story;
     SelectedStoryBG_->layout.offset = placeOf(story);
     SelectedStoryBG_->show();
-    ButtonPlay_->layout.offset = placeOf(story) + Vec2(92, 0);
+    // On the middle of the chosen cover, where a child taps a picture to play it.
+    ButtonPlay_->layout.offset = placeOf(story) + coverMiddle;
     ButtonPlay_->swell = 0.5f;
 }
 
