@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CameraView.h"
+#include "engine/ui/Interface.h"
 #include "shell/audio/SceneMusic.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
@@ -88,6 +89,8 @@ Routine LoadingManager::fillBar() {
     playSound("sound/sparkle");
     popIn(*NextButton);
     popIn(*again_);
+    // Going on is what a family wants once the bar is full; trying again is a step away.
+    ui().focus.select(NextButton.get());
 }
 
 void LoadingManager::ChangeQuote() {

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Interface.h"
 #include "shell/scenes/LoadingScreen.h"
 #include "widgets/Basics.h"
 
@@ -33,8 +34,10 @@ Routine ChangeScene::LoadLevelWithBar(std::string scene, bool parentalTips) {
         loadingImage->percenttext->setText("loading...{:g}%", std::round(load->progress * 100));
         loadingImage->LoadingBar->value = load->progress;
         if (!load->ready()) continue;
-        if (parentalTips) {
+        if (parentalTips && !loadingImage->nextBtn->shown()) {
             loadingImage->nextBtn->show();
+            // The one way on once the world is in: Return and the pad's A press it without an arrow first.
+            ui().focus.select(loadingImage->nextBtn.get());
             loadingImage->percenttext->setText("Press the next to continue");
         }
         if (!parentalTips || isNext_ || input().key(Key::Space).pressed) load->allowActivation = true;

@@ -3,6 +3,7 @@
 #include "engine/content/Table.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Interface.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/Toggle.h"
@@ -69,7 +70,10 @@ void ReferralPopups::PopuplistDownline(const JsonRespon::DownlineStatus& status)
     jumlahRefLbl_->setText(status.downline);
     jmlhMenyelesaikanLbl_->setText(status.missions);
     popupListDownlineGO_->show();
-    if (prefs().getInt(termsAcceptedKey) == 0) tncRef_->show();
+    if (prefs().getInt(termsAcceptedKey) != 0) return;
+    tncRef_->show();
+    // Agreeing comes before the way on, which stays locked until then.
+    ui().focus.select(&tncRef_->panel().node().find("ReferralTermsBox")->get<Toggle>());
 }
 
 void ReferralPopups::showBonus(const std::string& uplineName, int points) {

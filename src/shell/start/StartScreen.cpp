@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Interface.h"
 #include "shell/backend/Addresses.h"
 #include "shell/scenes/ChangeScene.h"
 #include "shell/start/RegisterManager.h"
@@ -78,7 +79,7 @@ void StartScreen::addAccountPopups(RegisterManager& manager) {
     popupversion->addChoice({"Perbarui", "ui/icon/download"}, RegisterManager::DownloadPlayStore);
 
     warningPopup_ = addNotice(*this, "Warning", "Aduh!", "prop/satellite-antenna", "");
-    warningPopup_->addChoice({"Coba lagi", "ui/icon/retry"}, [this] { std::exchange(retry_, {})(); });
+    retryButton_ = warningPopup_->addChoice({"Coba lagi", "ui/icon/retry"}, [this] { std::exchange(retry_, {})(); });
     warningPopup_->addCloseButton();
 
     quit_ = addNotice(*this, "Quit", "Sudah Selesai?", "prop/waving-hand", "Mau keluar dari permainan sekarang?");
@@ -105,14 +106,18 @@ void StartScreen::openScene(Panel panel) {
 void StartScreen::showStatus(std::string text, PictureRef picture, ButtonLook look, std::function<void()> onward) {
     if (popUpStatusServer_) popUpStatusServer_->node().destroy();
     popUpStatusServer_ = addNotice(*this, "ServerStatus", "Kabar dari Server", std::move(picture), std::move(text));
-    popUpStatusServer_->addChoice(std::move(look), std::move(onward)).answersBack = true;
+    Button& way = popUpStatusServer_->addChoice(std::move(look), std::move(onward));
+    way.answersBack = true;
     popUpStatusServer_->show();
+    ui().focus.select(&way);
 }
 
 void StartScreen::showWarning(std::string text, std::function<void()> retry) {
     retry_ = std::move(retry);
     warningPopup_->text->setText(std::move(text));
     warningPopup_->show();
+    // Trying again is the way on; the cross that gives up is a step away.
+    ui().focus.select(retryButton_.get());
 }
 
 }  // namespace rz

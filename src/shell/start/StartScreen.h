@@ -40,6 +40,7 @@ private:
 
     Ref<Widget> title_;
     Ref<Notice> popUpStatusServer_, warningPopup_, quit_;
+    Ref<Button> retryButton_;
     std::function<void()> retry_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/start/WorldButton.h"
 
+#include "engine/storage/Prefs.h"
 #include "shell/bus/TvNotificationCenter.h"
 #include "shell/content/Assetbundle.h"
 #include "widgets/Basics.h"
@@ -7,6 +8,11 @@
 #include "widgets/Sway.h"
 
 namespace rz {
+namespace {
+
+constexpr std::string_view lastWorldKey = "LastWorld";
+
+}  // namespace
 
 WorldButton::WorldButton(GameType world, const Look& look)
     : Button([this] { DownloadOrStartGame(); }), tipeGame_(world) {
@@ -51,8 +57,19 @@ void WorldButton::unlock() {
     sway(*plate, {.pulse = 0.025f, .period = 1.4f});
 }
 
+std::optional<GameType> WorldButton::lastEntered() {
+    switch (prefs().getInt(lastWorldKey, -1)) {
+        case int(GameType::Vrumbo): return GameType::Vrumbo;
+        case int(GameType::LumoraCastle): return GameType::LumoraCastle;
+        default: return std::nullopt;
+    }
+}
+
 void WorldButton::DownloadOrStartGame() {
-    if (!lock_->shown()) return onEnter();
+    if (!lock_->shown()) {
+        prefs().setInt(lastWorldKey, int(tipeGame_));
+        return onEnter();
+    }
     const bool measured =
         condition_ == AssetBundleCondition::NeedUpdate || condition_ == AssetBundleCondition::Completed;
     if (!measured || downloadSize_ <= 0) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/content/GameType.h"
 #include "widgets/Bar.h"
 #include "widgets/Button.h"
@@ -24,6 +26,8 @@ public:
     std::function<void()> onEnter;
 
     void unlock();
+    /// The world this device entered last, if it has entered one.
+    static std::optional<GameType> lastEntered();
 
 private:
     void onEnable() override;

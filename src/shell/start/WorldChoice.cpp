@@ -1,5 +1,6 @@
 #include "shell/start/WorldChoice.h"
 
+#include "engine/ui/Interface.h"
 #include "shell/account/LoginState.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
@@ -29,6 +30,11 @@ WorldChoice::WorldChoice() : back(addBackButton(*this, {})) {
     sway(*bannerGO_, {.rock = 2.5f}).hide();
 
     referrals = add<ReferralPopups>("Referrals", fill());
+}
+
+void WorldChoice::onEnable() {
+    const std::optional<GameType> last = WorldButton::lastEntered();
+    ui().focus.select(last == GameType::Vrumbo ? racing.get() : castle.get());
 }
 
 void WorldChoice::greet(const std::string& name) { parentTittle_->setText(" HAI, {}", name.empty() ? "Teman" : name); }

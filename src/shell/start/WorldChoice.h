@@ -22,6 +22,9 @@ public:
     void showBanner(PictureRef picture);
 
 private:
+    /// Keys and pads start on the world played last, else on the first card.
+    void onEnable() override;
+
     Ref<Label> parentTittle_;
     Ref<Button> referralCode_, bannerGO_;
 };
