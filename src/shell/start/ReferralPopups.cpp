@@ -32,11 +32,16 @@ ReferralPopups::ReferralPopups() {
     addTerms();
 
     popupreferralDownline_ = addNotice(*this, "ReferralBonus", "Kejutan Referral!", "prop/wrapped-gift", "");
-    popupreferralDownline_->addChoice({"Asyik!", "ui/icon/check"}).answersBack = true;
+    const auto answered = [this] {
+        if (onAnswered) onAnswered();
+    };
+    bonusOk_ = popupreferralDownline_->addChoice({"Asyik!", "ui/icon/check"}, answered);
+    bonusOk_->answersBack = true;
     addConfetti(*popupreferralDownline_);
 
     popupReferralList_ = addNotice(*this, "NewlyJoined", "Teman Baru", "prop/party-popper", "");
-    popupReferralList_->addChoice({"Hore!", "ui/icon/check"}).answersBack = true;
+    joinedOk_ = popupReferralList_->addChoice({"Hore!", "ui/icon/check"}, answered);
+    joinedOk_->answersBack = true;
 
     banner_ = add<BannerPopup>("ReferralBanner", fill());
 }
@@ -80,12 +85,14 @@ void ReferralPopups::showBonus(const std::string& uplineName, int points) {
     popupreferralDownline_->text->setText("Kamu diajak oleh {}. Ada bonus {} poin untukmu di kedua dunia!", uplineName,
                                           withThousands(points));
     popupreferralDownline_->show();
+    ui().focus.select(bonusOk_.get());
     sparkle(*popupreferralDownline_->picture);
 }
 
 void ReferralPopups::showNewlyJoined(const std::vector<std::string>& names) {
     popupReferralList_->text->setText("Baru bergabung dengan kodemu:\n{}", join(names, ", "));
     popupReferralList_->show();
+    ui().focus.select(joinedOk_.get());
 }
 
 void ReferralPopups::showBanner(PictureRef picture) {

@@ -8,6 +8,8 @@ namespace rz {
 /// Everything about inviting other families that opens over the world choice.
 class ReferralPopups : public Widget {
 public:
+    /// When a bonus or newly-joined notice has been answered, so that the keys can go back to what is beneath.
+    std::function<void()> onAnswered;
     ReferralPopups();
 
     /// How many families were invited; the first time, behind the referral terms.
@@ -23,6 +25,7 @@ private:
 
     Ref<Popup> popupListDownlineGO_, tncRef_;
     Ref<Notice> popupreferralDownline_, popupReferralList_;
+    Ref<Button> bonusOk_, joinedOk_;
     Ref<Label> jumlahRefLbl_, jmlhMenyelesaikanLbl_;
     Ref<BannerPopup> banner_;
 };

@@ -30,9 +30,10 @@ WorldChoice::WorldChoice() : back(addBackButton(*this, {})) {
     sway(*bannerGO_, {.rock = 2.5f}).hide();
 
     referrals = add<ReferralPopups>("Referrals", fill());
+    referrals->onAnswered = [this] { takeFocus(); };
 }
 
-void WorldChoice::onEnable() {
+void WorldChoice::takeFocus() {
     const std::optional<GameType> last = WorldButton::lastEntered();
     ui().focus.select(last == GameType::Vrumbo ? racing.get() : castle.get());
 }

@@ -22,8 +22,9 @@ public:
     void showBanner(PictureRef picture);
 
 private:
+    void onEnable() override { takeFocus(); }
     /// Keys and pads start on the world played last, else on the first card.
-    void onEnable() override;
+    void takeFocus();
 
     Ref<Label> parentTittle_;
     Ref<Button> referralCode_, bannerGO_;
