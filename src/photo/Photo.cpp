@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/routine/Wait.h"
+#include "engine/storage/FileWriter.h"
 #include "engine/storage/Folders.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
@@ -30,7 +31,7 @@ Task<Photo> capture(Ref<Widget> screen) {
     for (Image::Pixel& pixel : grab.pixels) pixel.a = 255;
     Photo photo{.png = encodePhoto(grab)};
     photo.picture = PictureRef(std::move(grab));
-    replaceFile(folders().cache / "shared img.png", photo.png);
+    replaceFileSoon(folders().cache / "shared img.png", [png = photo.png] { return png; });
 
     playSound("sound/shutter");
     auto& flash = screen->add<ColorBox>("flash", fill(), white);
