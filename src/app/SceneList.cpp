@@ -15,6 +15,7 @@
 #include "minigames/farm/FarmingManager.h"
 #include "minigames/runner/RunnerScene.h"
 #include "minigames/study/StudyScene.h"
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/helmets/ChooseHelmet.h"
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/kit/KitScenes.h"
@@ -72,11 +73,11 @@ void addFarmAndKitchen() {
 void addScans() {
     // Build numbers 20 to 29.
     scenes().add({castle::scene::scan.number, castle::scene::scan.name, scan::buildCastleScanScene});
-    scenes().add({21, "CarScan", scan::buildRacingScanScene});
-    scenes().add({22, "PowerUpScan", scan::buildRacingScanScene});
+    scenes().add({21, std::string(racing::carScanScene), scan::buildRacingScanScene});
+    scenes().add({22, std::string(racing::powerUpScanScene), scan::buildRacingScanScene});
 }
 
-void addRacingHub() { scenes().add({30, "MainMenu", racing::buildHubScene}); }
+void addRacingHub() { scenes().add({30, std::string(hubScene), racing::buildHubScene}); }
 
 void addTracks() {
     // Build numbers 40 to 55.

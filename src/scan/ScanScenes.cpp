@@ -9,6 +9,7 @@
 #include "scan/racing/RacingScan.h"
 #include "shell/audio/SceneMusic.h"
 #include "shell/scenes/ChangeScene.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 
 namespace rz::scan {
@@ -52,7 +53,8 @@ void buildCastleScanScene(Node& scene) {
 
 void buildRacingScanScene(Node& scene) {
     racing::UIScript& screen = racing::addRacingScreen(scene, "music/scan");
-    auto& page = screen.add<ScanPage>("Scan", fill(), "racing", [] { ChangeScene::instance->ClickAsync("MainMenu"); });
+    auto& page = screen.add<ScanPage>("Scan", fill(), "racing",
+                                      [] { ChangeScene::instance->ClickAsync(std::string(hubScene)); });
     addScanner<RacingScan>(scene, page);
 
     auto& camera = screen.add<racing::ScreenShotManager>("ScreenShotManager", fill());

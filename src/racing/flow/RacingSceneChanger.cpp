@@ -59,12 +59,12 @@ void RacingSceneChanger::start() {
 
 std::optional<std::string> RacingSceneChanger::resolve(const std::string& key) {
     if (key == "StartGame") return nextTrackOrHub();
-    if (key == "ScanMarker") return collectionSelected != 0 ? "PowerUpScan" : "CarScan";
-    if (key == "CarScan" || key == "PowerUpScan" || key == "AllMarker") {
-        isScanCar |= key == "CarScan";
-        isScanPowerUp |= key == "PowerUpScan";
+    if (key == "ScanMarker") return std::string(collectionSelected != 0 ? powerUpScanScene : carScanScene);
+    if (key == carScanScene || key == powerUpScanScene || key == "AllMarker") {
+        isScanCar |= key == carScanScene;
+        isScanPowerUp |= key == powerUpScanScene;
         ScanType = key == "AllMarker" ? "All" : key;
-        return "CarScan";
+        return std::string(carScanScene);
     }
     if (key == hubScene && scenes().activeName() == "AfterRace") leaveAfterRace();
     return key;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/race/Game_Manager.h"
 #include "racing/race/LapCounter.h"
 #include "racing/race/PauseManager.h"
@@ -84,7 +85,7 @@ void RaceScreen::restart() {
 }
 
 void RaceScreen::leave() {
-    if (!kitLoading_) return ChangeScene::instance->ClickAsync("MainMenu");
+    if (!kitLoading_) return ChangeScene::instance->ClickAsync(std::string(hubScene));
     intro_->hide();
     kitLoading_->VKT_LoadMenuScene();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "photo/Hint.h"
 #include "photo/face/FaceMask.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/carousel/Menu.h"
@@ -35,7 +36,7 @@ ChooseHelmet::ChooseHelmet() {
     addBackdrop(*this, "racing/helmets/locker");
     caption_ = addLabel(*this, centered({0, 520}, {300, 76}), "", outlinedText(48).onOneLine());
     controls_ = addGroup("controls");
-    addBackButton(*controls_, [] { UIScript::instance->leaveFor("MainMenu"); });
+    addBackButton(*controls_, [] { UIScript::instance->leaveFor(std::string(hubScene)); });
     controls_
         ->add<photo::Hint>("hint", centered({0, 400}, {520, 88}), "prop/face-with-open-mouth",
                            "Buka mulutmu untuk membuka kaca helm!")

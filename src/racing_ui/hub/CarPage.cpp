@@ -1,6 +1,7 @@
 #include "racing_ui/hub/CarPage.h"
 
 #include "engine/core/Text.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
@@ -33,7 +34,7 @@ void showAssists(Label& label, int count) {
 
 CarPage::CarPage(Hub& hub) : Page(hub) {
     addHeader("Pilih Mobil", to(&Hub::MainMenu));
-    addScanButton("CarScan");
+    addScanButton(std::string(carScanScene));
     addPanel();
     papa_ = addPill(*this, at(Anchor::TopLeft, {24, -132}, {160, 64}), "racing/vrumbo/papa-face", "");
     mama_ = addPill(*this, at(Anchor::TopLeft, {24, -204}, {160, 64}), "racing/vrumbo/mama-face", "");

@@ -1,6 +1,7 @@
 #include "racing_ui/hub/PowerUpPage.h"
 
 #include "engine/ui/Interface.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/race/PowerUpStat.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
@@ -30,7 +31,7 @@ PowerUpPage::PowerUpPage(Hub& hub) : Page(hub) {
                      TextStyle{23, palette::sky}.aligned(Anchor::Left));
 
     addHeader("Pilih Power-Up", to(&Hub::SelectCar));
-    addScanButton("PowerUpScan");
+    addScanButton(std::string(powerUpScanScene));
     carousel_ = addCardCarousel(*this, "PowerUp");
     carousel_->onCentred = [this](int number) { PreviewPowerUp(number); };
     nextPUbtn = addButton(panel, at(Anchor::BottomRight, {-28, 20}, {220, 84}), {"Pakai", "ui/icon/check"},

@@ -3,6 +3,7 @@
 #include "engine/content/Table.h"
 #include "photo/Hint.h"
 #include "photo/SelfieBooth.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/garage/Era.h"
 #include "racing_ui/UIScript.h"
 #include "shell/scenes/ChangeScene.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr float noticeSeconds = 2;
 
 /// With no era there is no next track either.
-void goOn() { UIScript::instance->leaveFor(findEra(ChangeScene::namaEra) ? "StartGame" : "MainMenu"); }
+void goOn() { UIScript::instance->leaveFor(std::string(findEra(ChangeScene::namaEra) ? "StartGame" : hubScene)); }
 
 class ChampionSelfie : public photo::SelfieBooth {
 public:

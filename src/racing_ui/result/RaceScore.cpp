@@ -1,7 +1,6 @@
 #include "racing_ui/result/RaceScore.h"
 
 #include "engine/content/Table.h"
-#include "shell/scenes/ChangeScene.h"
 
 namespace rz::racing {
 namespace {
@@ -29,8 +28,7 @@ void recordPass(const Era& era, int place) {
 
     int& open = store().*era.openTrack;
     if (open < next && open < Era::tracks - 1) open = std::min(next, Era::tracks - 1);
-    if (open >= Era::tracks && !era.last() && !std::exchange(store().*era.complete, true))
-        ChangeScene::isFinishEra = true;
+    // The era itself is closed by the scene changer, once its last race is behind the player.
 }
 
 }  // namespace

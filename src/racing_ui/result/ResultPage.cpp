@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Interface.h"
 #include "racing/flow/RacingSceneChanger.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/store/Markers.h"
 #include "racing_ui/StarRow.h"
 #include "racing_ui/UIScript.h"
@@ -108,7 +109,7 @@ void ResultPage::addWaysOn(int racedTrack) {
     const bool passed = !stars_.empty();
     // Only going on completes an era, so after its last track every way out is that one.
     const bool eraEnds = passed && chosenEraIsOver();
-    const auto toHub = [eraEnds] { leaveFor(eraEnds ? "StartGame" : "MainMenu"); };
+    const auto toHub = [eraEnds] { leaveFor(std::string(eraEnds ? "StartGame" : hubScene)); };
     addBackButton(*this, toHub);
 
     Grid& row = addGrid(*this, centered({0, -302}, {}), Grid::oneRow, {250, 88}, {16, 0});

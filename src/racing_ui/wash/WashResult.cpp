@@ -1,6 +1,7 @@
 #include "racing_ui/wash/WashResult.h"
 
 #include "engine/audio/Audio.h"
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/StarRow.h"
 #include "racing_ui/UIScript.h"
 #include "widgets/Celebration.h"
@@ -19,7 +20,7 @@ WashResult::WashResult(std::function<void()> toSelfie) : Popup("Waktu Habis!", {
     scoreValuAfterRace = addFigure("scoreValuAfterRace", -138, "prop/coin", "Score");
     expValueAfterRace = addFigure("expValueAfterRace", 138, "prop/high-voltage", "EXP");
     menuBtn = addChoice({"Menu", "ui/icon/home", palette::blue});
-    menuBtn->onClick = [] { UIScript::instance->leaveFor("MainMenu"); };
+    menuBtn->onClick = [] { UIScript::instance->leaveFor(std::string(hubScene)); };
     menuBtn->answersBack = true;
     nextBtn = addChoice({"Lanjut", "ui/icon/next"}, std::move(toSelfie));
     menuBtn->setLocked(true);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "photo/face/FaceMask.h"
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/UIScript.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
@@ -60,7 +61,7 @@ Washroom::Washroom() {
     particleBubble->emitting = false;
     startBtn = sway(addButton(*this, centered({0, -540}, {360, 134}), {"Mulai", "prop/soap"}, {}),
                     {.pulse = 0.03f, .period = 1.2f});
-    backBtn = addBackButton(*this, [] { UIScript::instance->leaveFor("MainMenu"); });
+    backBtn = addBackButton(*this, [] { UIScript::instance->leaveFor(std::string(hubScene)); });
 }
 
 void Washroom::addGrime() {

@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/hub/Cards.h"
@@ -70,8 +71,8 @@ void RacingScan::addTargets() {
     Node &cars = stage.addChild("Cars"), &powerUps = stage.addChild("PowerUps"), &specials = stage.addChild("Specials");
     // The scan type holds for one visit, or it would narrow a later scan from the collection, which sets none.
     const std::string scanType = std::exchange(ChangeScene::ScanType, "All");
-    cars.setActive(scanType != "PowerUpScan");
-    powerUps.setActive(scanType != "CarScan");
+    cars.setActive(scanType != racing::powerUpScanScene);
+    powerUps.setActive(scanType != racing::carScanScene);
     if (!powerUps.activeSelf()) page_->request = "Tunjukkan kartu mobilmu!";
     if (!cars.activeSelf()) page_->request = "Tunjukkan kartu power-up-mu!";
 

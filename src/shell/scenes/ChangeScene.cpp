@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "shell/scenes/LoadingScreen.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 
 namespace rz {
@@ -12,7 +13,7 @@ namespace rz {
 void ChangeScene::ClickAsync(const std::string& key) {
     if (std::exchange(isloadScene_, true)) return;
     leaving();
-    const bool entersRacingWorld = key == "MainMenu" && scenes().activeName() == "Register";
+    const bool entersRacingWorld = key == hubScene && scenes().activeName() == "Register";
     if (const auto scene = resolve(key)) run(LoadLevelWithBar(*scene, entersRacingWorld));
 }
 

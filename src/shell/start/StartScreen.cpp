@@ -5,6 +5,7 @@
 #include "engine/ui/Interface.h"
 #include "shell/backend/Addresses.h"
 #include "shell/scenes/ChangeScene.h"
+#include "shell/scenes/SceneNames.h"
 #include "shell/start/RegisterManager.h"
 #include "shell/start/Scenery.h"
 #include "widgets/Basics.h"
@@ -49,7 +50,7 @@ void StartScreen::addPanels(RegisterManager& manager) {
     worldChoice->googleBtn->onClick = [&manager] { manager.UpgradeAcc(); };
     worldChoice->racing->onComplete = [&manager] { manager.DownloadGameQV(); };
     worldChoice->castle->onComplete = [&manager] { manager.DownloadGamePrincess(); };
-    worldChoice->racing->onEnter = [] { ChangeScene::instance->ClickAsync("MainMenu"); };
+    worldChoice->racing->onEnter = [] { ChangeScene::instance->ClickAsync(std::string(hubScene)); };
     worldChoice->castle->onEnter = [] { scenes().load("PrincessLoadingScene"); };
 }
 

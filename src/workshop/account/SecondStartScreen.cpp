@@ -7,6 +7,7 @@
 #include "shell/cloud/GooglePlayManager.h"
 #include "shell/content/Assetbundle.h"
 #include "shell/scenes/ChangeScene.h"
+#include "shell/scenes/SceneNames.h"
 #include "shell/start/RegisterManager.h"
 #include "shell/start/Scenery.h"
 #include "widgets/Sway.h"
@@ -99,7 +100,7 @@ void SecondStartScreen::addWorldChoice(NewRegisterManager& manager) {
     worldChoice->googleBtn->onClick = [&manager] { manager.UpgradeAcc(); };
     for (const Ref<WorldButton>& card : {worldChoice->racing, worldChoice->castle})
         card->onComplete = [card] { card->unlock(); };
-    worldChoice->racing->onEnter = [] { ChangeScene::instance->ClickAsync("MainMenu"); };
+    worldChoice->racing->onEnter = [] { ChangeScene::instance->ClickAsync(std::string(hubScene)); };
     worldChoice->castle->onEnter = [] { scenes().load("PrincessLoadingScene"); };
     // A login does not ask the content layer by itself.
     addButton(*worldChoice, at(Anchor::BottomLeft, {20, 18}, {300, 76}),

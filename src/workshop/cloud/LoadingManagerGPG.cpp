@@ -2,6 +2,7 @@
 
 #include "engine/net/Http.h"
 #include "engine/platform/Application.h"
+#include "shell/scenes/SceneNames.h"
 
 namespace rz::workshop {
 
@@ -18,7 +19,7 @@ Routine LoadingManagerGPG::startUp() {
         co_await checkSaveFile();
     else
         co_return log::warning("Error Login");
-    changescene_->ClickAsync("MainMenu");
+    changescene_->ClickAsync(std::string(hubScene));
 }
 
 Routine LoadingManagerGPG::checkSaveFile() {

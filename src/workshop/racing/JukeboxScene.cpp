@@ -3,6 +3,7 @@
 #include "racing_ui/Scenery.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/carousel/Companions.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 #include "widgets/Toggle.h"
 
@@ -46,7 +47,7 @@ void addTune(Menu& menu, const Tune& tune, UpdateTextColourOnMenuClick& status) 
 void buildJukeboxScene(Node& scene) {
     racing::UIScript& screen = racing::addRacingScreen(scene, "");
     racing::addScenery(screen, "future");
-    addBackButton(screen, [&screen] { screen.leaveFor("MainMenu"); });
+    addBackButton(screen, [&screen] { screen.leaveFor(std::string(hubScene)); });
     auto& status =
         screen.add<UpdateTextColourOnMenuClick>("status", band(Anchor::Bottom, 30, 70), "Pilih lagu", outlinedText(48));
     Menu& menu = addMenu(screen, "Tunes", band(Anchor::Center, 0, 420, 24), {.itemSize = {220, 290}});

@@ -2,6 +2,7 @@
 
 #include "racing_ui/UIScript.h"
 #include "racing_ui/story/Thumbnail.h"
+#include "shell/scenes/SceneNames.h"
 
 namespace rz::workshop {
 
@@ -12,7 +13,7 @@ constexpr float secondsToCover = 1.2f, secondsCovered = 1;
 VrumboStoryManager::VrumboStoryManager(Transition& transition) : TransitionAnimation(transition) {
     addScenery(*this, "future");
     ChooseStorySession = addGroup("ChooseStorySession");
-    addBackButton(*ChooseStorySession, [] { UIScript::instance->leaveFor("MainMenu"); });
+    addBackButton(*ChooseStorySession, [] { UIScript::instance->leaveFor(std::string(hubScene)); });
     addRibbon(*ChooseStorySession, at(Anchor::Top, {0, -20}, {460, 80}), "Pilih Cerita");
     PlayStoryButton =
         addButton(*ChooseStorySession, at(Anchor::TopRight, {-24, -20}, {220, 80}), {"Putar", "ui/icon/play"}, [this] {

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "racing/championship/championshipM.h"
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/kit/GameMode.h"
 #include "racing_ui/kit/menu/KitMenu.h"
@@ -26,7 +27,7 @@ KitHome::KitHome(KitMenu& menu) {
         // For as long as it exists, races count as the kit's and earn nothing.
         if (championshipM::instance) championshipM::instance->node().destroy();
         audio().listenerVolume = 1;  // only the kit has a control for it
-        UIScript::instance->leaveFor("MainMenu");
+        UIScript::instance->leaveFor(std::string(hubScene));
     });
     sway(addPicture(*this, centered({0, 254}, {570, 190}), "racing/kit/logo"), {.bob = 3});
     const auto Choose_Solo_Or_Multi = [&menu](int players) {
