@@ -1,5 +1,6 @@
 #include "engine/audio/Wav.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/PictureBox.h"
 #include "minigames/Drawings.h"
 #include "minigames/PetGameTest.h"
 #include "minigames/runner/PlayGameController.h"
@@ -83,6 +84,23 @@ TEST_F(RunnerTest, ARunFromTheHallEndsInTheRecordAndOnTheServer) {
     EXPECT_EQ(serverScore(MinigameArea::Runner), int(score));
     returnToHall();
     expectOneGameRecorded(MinigameArea::Runner, int(score), score / 2);
+}
+
+TEST_F(RunnerTest, TheHowToShowsThePetChosenForTheGame) {
+    using castle::ChoosePetManager;
+    const int chosen = std::exchange(ChoosePetManager::ChosenPetID, 0);
+    const int state = std::exchange(ChoosePetManager::ChosenPetState, 1);
+    play("scene PrincessMiniGameOutdoor");
+    const auto shows = [](const char* picture) {
+        return std::ranges::any_of(world().find("Tutorial")->findAllBelow<PictureBox>(),
+                                   [&](PictureBox* box) { return box->picture == PictureRef(picture); });
+    };
+    EXPECT_TRUE(shows("castle/cast/bara-adult/move"));
+    EXPECT_TRUE(shows("castle/cast/bara-adult/sad"));
+    EXPECT_FALSE(shows("castle/cast/luna/move"));
+    EXPECT_FALSE(shows("castle/cast/luna/happy"));
+    ChoosePetManager::ChosenPetID = chosen;
+    ChoosePetManager::ChosenPetState = state;
 }
 
 TEST_F(RunnerTest, EveryGapCanBeJumpedAndALongRunMakesNothingNew) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Table.h"
+#include "minigames/frame/ChosenPet.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
@@ -32,6 +33,13 @@ struct Page {
     RZ_FIELDS(title, steps)
 };
 
+/// A picture written "pet/happy" is that mood of the pet the child chose for the game.
+std::string pictureOf(const Piece& piece) {
+    constexpr std::string_view petPrefix = "pet/";
+    if (!piece.picture.starts_with(petPrefix)) return piece.picture;
+    return chosenPet().model + piece.picture.substr(petPrefix.size() - 1);
+}
+
 constexpr Vec2 stepSize{310, 376}, illustrationSize{290, 240};
 
 void addStep(Widget& row, const Step& step) {
@@ -39,7 +47,7 @@ void addStep(Widget& row, const Step& step) {
     Plate& scene = addPlate(card, at(Anchor::Top, {0, -10}, illustrationSize), {.color = step.sky, .corner = 18});
     addPicture(scene, centered({}, Vec2(illustrationSize.y)), "fx/glow", white.withAlpha(0.8f));
     for (const Piece& piece : step.pieces) {
-        PictureBox& picture = addPicture(scene, centered(piece.at, Vec2(piece.size)), piece.picture);
+        PictureBox& picture = addPicture(scene, centered(piece.at, Vec2(piece.size)), pictureOf(piece));
         picture.node().localRotation = turnAbout(axis::forward, piece.turn);
         sway(picture,
              {.bob = piece.bob, .drift = piece.drift, .rock = piece.rock, .pulse = piece.pulse, .period = 1.8f});
