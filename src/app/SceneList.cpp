@@ -87,7 +87,7 @@ void addTracks() {
 void addPhotoScenes() {
     // Build numbers 60 to 69.
     scenes().add({castle::scene::selfie.number, castle::scene::selfie.name, castle::buildSelfieScene});
-    scenes().add({61, "AfterRace", racing::buildWashScene});
+    scenes().add({61, std::string(racing::washScene), racing::buildWashScene});
     scenes().add({62, racing::championSelfieScene, racing::buildChampionSelfieScene});
     scenes().add({63, "CharacterCreation", racing::buildHelmetScene});
     scenes().add({64, "SimpleWash", workshop::buildSimpleWashScene});

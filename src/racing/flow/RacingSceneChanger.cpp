@@ -58,15 +58,15 @@ void RacingSceneChanger::start() {
 }
 
 std::optional<std::string> RacingSceneChanger::resolve(const std::string& key) {
-    if (key == "StartGame") return nextTrackOrHub();
-    if (key == "ScanMarker") return std::string(collectionSelected != 0 ? powerUpScanScene : carScanScene);
-    if (key == carScanScene || key == powerUpScanScene || key == "AllMarker") {
+    if (key == nextTrackKey) return nextTrackOrHub();
+    if (key == collectionScanKey) return std::string(collectionSelected != 0 ? powerUpScanScene : carScanScene);
+    if (key == carScanScene || key == powerUpScanScene || key == anyScanKey) {
         isScanCar |= key == carScanScene;
         isScanPowerUp |= key == powerUpScanScene;
-        ScanType = key == "AllMarker" ? "All" : key;
+        ScanType = key == anyScanKey ? "All" : key;
         return std::string(carScanScene);
     }
-    if (key == hubScene && scenes().activeName() == "AfterRace") leaveAfterRace();
+    if (key == hubScene && scenes().activeName() == washScene) leaveAfterRace();
     return key;
 }
 

@@ -1,5 +1,6 @@
 #include "racing_ui/hub/CollectionPage.h"
 
+#include "racing/flow/SceneNames.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/hub/Cards.h"
@@ -25,7 +26,7 @@ void addCodeTag(Widget& card) {
 
 CollectionPage::CollectionPage(Hub& hub) : Page(hub) {
     addHeader("Koleksi", to(&Hub::MainMenu));
-    addScanButton("ScanMarker");
+    addScanButton(std::string(collectionScanKey));
     Plate& panel = addPlate(*this, {Anchor::Center, {130, -56}, {960, -152}, {0, 1}}, panelPlate());
     list_ = addScrollView(panel, "listCollection", fill({16, 18}, {0, 4}), 5, cardSize, {12, 14});
     list_->content().padding = {8, 12};

@@ -1,5 +1,6 @@
 #include "racing_ui/hub/MainPage.h"
 
+#include "racing/flow/SceneNames.h"
 #include "racing/garage/Era.h"
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
@@ -34,7 +35,7 @@ void MainPage::addVrumbo() {
 
 void MainPage::addDock() {
     Grid& dock = addGrid(*this, at(Anchor::BottomLeft, {26, 22}, {}), Grid::oneRow, {134, 124}, {12, 0});
-    addTileButton(dock, {}, {"Scan", "prop/camera-with-flash"}, toScene("AllMarker"));
+    addTileButton(dock, {}, {"Scan", "prop/camera-with-flash"}, toScene(std::string(anyScanKey)));
     addTileButton(dock, {}, {"Koleksi", "prop/automobile"}, to(&Hub::Collection));
     addTileButton(dock, {}, {"Lencana", "prop/sports-medal"}, to(&Hub::BadgeCollection));
     addTileButton(dock, {}, {"Peringkat", "prop/trophy"}, to(&Hub::Leaderboard));

@@ -1,5 +1,6 @@
 #include "racing_ui/hub/TrackPage.h"
 
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/Scenery.h"
 #include "racing_ui/StarRow.h"
 #include "racing_ui/UIScript.h"
@@ -85,7 +86,7 @@ void TrackPage::addTrack(const Era& era, int index, bool open) {
 
 void TrackPage::StartGame(int levelnum) {
     SavedScripts::trackLevel = levelnum;
-    UIScript::instance->leaveFor("StartGame");
+    UIScript::instance->leaveFor(std::string(nextTrackKey));
 }
 
 }  // namespace rz::racing

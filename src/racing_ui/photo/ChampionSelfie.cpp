@@ -14,7 +14,7 @@ namespace {
 constexpr float noticeSeconds = 2;
 
 /// With no era there is no next track either.
-void goOn() { UIScript::instance->leaveFor(std::string(findEra(ChangeScene::namaEra) ? "StartGame" : hubScene)); }
+void goOn() { UIScript::instance->leaveFor(std::string(findEra(ChangeScene::namaEra) ? nextTrackKey : hubScene)); }
 
 class ChampionSelfie : public photo::SelfieBooth {
 public:

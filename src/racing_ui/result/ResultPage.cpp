@@ -109,7 +109,7 @@ void ResultPage::addWaysOn(int racedTrack) {
     const bool passed = !stars_.empty();
     // Only going on completes an era, so after its last track every way out is that one.
     const bool eraEnds = passed && chosenEraIsOver();
-    const auto toHub = [eraEnds] { leaveFor(std::string(eraEnds ? "StartGame" : hubScene)); };
+    const auto toHub = [eraEnds] { leaveFor(std::string(eraEnds ? nextTrackKey : hubScene)); };
     addBackButton(*this, toHub);
 
     Grid& row = addGrid(*this, centered({0, -302}, {}), Grid::oneRow, {250, 88}, {16, 0});
@@ -123,9 +123,9 @@ void ResultPage::addWaysOn(int racedTrack) {
                 leaveFor(scenes().activeName());
             });
     }
-    Button& wash = addButton(row, cell, {"Cuci Muka", "prop/soap", palette::orange}, [] { leaveFor("AfterRace"); });
+    Button& wash = addButton(row, cell, {"Cuci Muka", "prop/soap", palette::orange}, [] { leaveFor(std::string(washScene)); });
     if (!wayOn_) wayOn_ = wash;
-    if (passed) wayOn_ = addButton(row, cell, {"Lanjut", "ui/icon/next"}, [] { leaveFor("StartGame"); });
+    if (passed) wayOn_ = addButton(row, cell, {"Lanjut", "ui/icon/next"}, [] { leaveFor(std::string(nextTrackKey)); });
 }
 
 void ResultPage::onEnable() {

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/routine/Wait.h"
 #include "engine/storage/Prefs.h"
+#include "racing/flow/SceneNames.h"
 #include "racing/garage/Era.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
@@ -72,7 +73,7 @@ void WIpeFace::addSelfieOffer() {
                                     "Kamu juaranya! Ayo berfoto dulu sebelum balapan berikutnya.");
     popupChampionSelfie->panel().layout.size.x = 640;  // so that its cross fits an upright screen
     popupChampionSelfie->addChoice({"Lewati", "ui/icon/next", palette::blue},
-                                   [] { UIScript::instance->leaveFor("StartGame"); });
+                                   [] { UIScript::instance->leaveFor(std::string(nextTrackKey)); });
     popupChampionSelfie->addChoice({"Ayo Foto", "prop/camera"},
                                    [] { UIScript::instance->leaveFor(championSelfieScene); });
     popupChampionSelfie->addCloseButton([this] { finishUIAfterRace->show(); });
