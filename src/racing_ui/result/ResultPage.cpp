@@ -123,7 +123,8 @@ void ResultPage::addWaysOn(int racedTrack) {
                 leaveFor(scenes().activeName());
             });
     }
-    Button& wash = addButton(row, cell, {"Cuci Muka", "prop/soap", palette::orange}, [] { leaveFor(std::string(washScene)); });
+    Button& wash =
+        addButton(row, cell, {"Cuci Muka", "prop/soap", palette::orange}, [] { leaveFor(std::string(washScene)); });
     if (!wayOn_) wayOn_ = wash;
     if (passed) wayOn_ = addButton(row, cell, {"Lanjut", "ui/icon/next"}, [] { leaveFor(std::string(nextTrackKey)); });
 }
