@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Interface.h"
 #include "widgets/Basics.h"
 #include "widgets/Sway.h"
 
@@ -41,8 +42,24 @@ Button& Popup::addChoice(ButtonLook look, std::function<void()> onClick) {
 
 void Popup::onEnable() {
     Veil::onEnable();
+    Widget* selected = ui().focus.selected();
+    focusBefore_ = holds(selected) ? nullptr : selected;
     playSound("sound/pop-open");
     run(tween({0.32f, Ease::OutBack, true}, [this](float t) { panel_->swell = glm::mix(0.6f, 1.f, t); }));
+}
+
+void Popup::onDisable() {
+    // Unless the keys were sent on to something outside while it was open.
+    const Widget* selected = ui().focus.selected();
+    if (Widget* before = focusBefore_.get(); before && (!selected || holds(selected))) ui().focus.select(before);
+    focusBefore_ = {};
+}
+
+bool Popup::holds(const Widget* widget) const {
+    if (!widget) return false;
+    for (const Node* above = &widget->node(); above; above = above->parent())
+        if (above == &node()) return true;
+    return false;
 }
 
 std::function<void()> Popup::hideThen(std::function<void()> call) {

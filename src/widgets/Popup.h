@@ -31,12 +31,16 @@ public:
 
 protected:
     void onEnable() override;
+    /// Gives the keys back to what held them when it opened, however it was opened and closed.
+    void onDisable() override;
 
 private:
     std::function<void()> hideThen(std::function<void()> call);
+    bool holds(const Widget* widget) const;
 
     Ref<Plate> panel_;
     Ref<Grid> choices_;
+    Ref<Widget> focusBefore_;
 };
 
 /// A pop-up with a picture over a few lines of text.

@@ -1,6 +1,7 @@
 #include "shell/start/WorldButton.h"
 
 #include "engine/storage/Prefs.h"
+#include "shell/account/LoginState.h"
 #include "shell/bus/TvNotificationCenter.h"
 #include "shell/content/Assetbundle.h"
 #include "widgets/Basics.h"
@@ -10,7 +11,10 @@
 namespace rz {
 namespace {
 
-constexpr std::string_view lastWorldKey = "LastWorld";
+// Each family that plays on the device has its own, so that a second one does not start on the first one's world.
+std::string lastWorldKey() {
+    return fmt::format("LastWorld.{}", loginState().DataRegister.ParentUserName.value_or(""));
+}
 
 }  // namespace
 
@@ -58,7 +62,7 @@ void WorldButton::unlock() {
 }
 
 std::optional<GameType> WorldButton::lastEntered() {
-    switch (prefs().getInt(lastWorldKey, -1)) {
+    switch (prefs().getInt(lastWorldKey(), -1)) {
         case int(GameType::Vrumbo): return GameType::Vrumbo;
         case int(GameType::LumoraCastle): return GameType::LumoraCastle;
         default: return std::nullopt;
@@ -67,7 +71,7 @@ std::optional<GameType> WorldButton::lastEntered() {
 
 void WorldButton::DownloadOrStartGame() {
     if (!lock_->shown()) {
-        prefs().setInt(lastWorldKey, int(tipeGame_));
+        prefs().setInt(lastWorldKey(), int(tipeGame_));
         return onEnter();
     }
     const bool measured =

@@ -26,7 +26,7 @@ public:
     std::function<void()> onEnter;
 
     void unlock();
-    /// The world this device entered last, if it has entered one.
+    /// The world the family playing now entered last on this device, if it has entered one.
     static std::optional<GameType> lastEntered();
 
 private:
