@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "photo/face/FaceView.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/helmets/Helmet.h"
 #include "racing_ui/photo/ScreenShotManager.h"
@@ -112,6 +113,24 @@ TEST_F(FaceScenesTest, ErasOpenHelmetsWhoseVisorFollowsTheMouth) {
     EXPECT_TRUE(helmet.live() && !helmet.buka && !widget("helmDinoRex").live());
     play("tap BukaMulut\nwait 0.3");
     EXPECT_TRUE(helmet.buka);
+}
+
+TEST_F(FaceScenesTest, TheNoCameraButtonCoversNeitherTheDrawnFaceNorAnotherButton) {
+    for (const char* scene : {"AfterRace", "CharacterCreation", "Champion Selfie", "PrincessChampionSelfie"}) {
+        play(fmt::format("scene \"{}\"\nwait 1\nuntil-reachable BukaMulut", scene));
+        const auto& view = *world().scene().findBelow<photo::FaceView>();
+        const Rect seen = widget("BukaMulut").screenRect();
+        const Rect note{glm::min(view.toLocal(seen.min), view.toLocal(seen.max)),
+                        glm::max(view.toLocal(seen.min), view.toLocal(seen.max))};
+        // Beside the face, not below it: what lies under the chin is the shirt, or a helmet's rim.
+        for (int point : {Face::noseTip, Face::upperLip, Face::lowerLip, Face::chin}) {
+            const float x = view.point(point).x;
+            EXPECT_TRUE(x < note.min.x || x > note.max.x) << scene << ": point " << point;
+        }
+        for (const char* other : {"Back", "Jepret", "Galeri", "Bagikan", "Mulai"})
+            if (Node* button = world().scene().find(other); button && button->get<Widget>().live())
+                EXPECT_TRUE(seen.intersection(button->get<Widget>().screenRect()).empty()) << scene << ": " << other;
+    }
 }
 
 TEST_F(FaceScenesTest, ThePhotoButtonFillsTheAlbumAndEarnsTheBadgeOnce) {

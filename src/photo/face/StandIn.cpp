@@ -29,17 +29,15 @@ StandIn::StandIn() {
 }
 
 void StandIn::addNoteTo(Widget& parent) {
-    // Narrow enough to stand on the child's chest between the mascots at the bottom corners of every frame.
+    // A round button at the window's right edge, level with the eyes: it covers neither the drawn child nor what the
+    // scenes put on the face, and it lines up with the round photo buttons that stand at the window's edges.
     const float scale = uprightControlScale();
-    constexpr Vec2 size{250, 86};
-    constexpr float iconLeft = 12, icon = 52, textLeft = iconLeft + icon + 8, textRight = 30;
-    auto& note =
-        parent.add<Button>("BukaMulut", at(Anchor::Bottom, {0, 30}, size * scale), [this] { keptOpen_ ^= true; });
-    addPlate(note, fill(), pillPlate());
-    addPicture(note, at(Anchor::Left, Vec2{iconLeft, 0} * scale, Vec2(icon) * scale), "prop/face-with-open-mouth");
-    const Layout text =
-        at(Anchor::Left, Vec2{textLeft, 0} * scale, Vec2{size.x - textLeft - textRight, size.y - 10} * scale);
-    addLabel(note, text, "Tanpa kamera\nKetuk atau M:\nbuka mulut", {.size = 20 * scale});
+    auto& note = addIconButton(parent, "BukaMulut", at(Anchor::Right, Vec2{-12, 6} * scale, Vec2{88, 94} * scale),
+                               "prop/face-with-open-mouth", palette::blue, [this] { keptOpen_ ^= true; });
+    // The key that does the same, for a parent at a keyboard.
+    Plate& key = addPlate(note, at(Anchor::BottomLeft, {}, Vec2(30) * scale),
+                          {.color = white, .corner = 7 * scale, .lip = 3 * scale});
+    addLabel(key, fill({0, 1}, {0, 3}), "M", inkText(21 * scale).onOneLine());
     note.hide();
     note_ = note;
 }

@@ -5,7 +5,8 @@
 
 namespace rz::photo {
 
-/// The drawn child who sits in front of a camera that is not there. The key M opens the mouth, as does the note.
+/// The drawn child who sits in front of a camera that is not there. The key M opens the mouth, as does the note, a
+/// button beside the child.
 class StandIn : public Widget {
 public:
     StandIn();
