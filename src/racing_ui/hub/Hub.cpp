@@ -1,6 +1,7 @@
 #include "racing_ui/hub/Hub.h"
 
 #include "engine/input/Input.h"
+#include "engine/routine/Wait.h"
 #include "racing/garage/Era.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/hub/BadgePage.h"
@@ -59,8 +60,9 @@ Routine Hub::welcome() {
 
 Routine Hub::answered(Ref<Widget> popup) {
     if (!popup) co_return;
-    co_await until([popup] { return !popup || !popup->shown(); });
-    // The pop-up had the keys; they go back to the page beneath.
+    // The pop-up had the keys; they go back to the page beneath before the next frame reads them, so that a key
+    // pressed just after it closed is not lost.
+    co_await Wait{.moment = Moment::EndOfFrame, .isOver = [popup] { return !popup || !popup->shown(); }};
     current_->takeFocus();
 }
 
