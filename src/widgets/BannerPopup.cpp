@@ -5,7 +5,8 @@
 namespace rz {
 namespace {
 
-constexpr Vec2 largestPicture{960, 540}, frame{22, 24};
+// Small enough that the cross on the corner stays below the buttons along the top of a 720-unit screen.
+constexpr Vec2 largestPicture{740, 416}, frame{22, 24};
 
 }  // namespace
 

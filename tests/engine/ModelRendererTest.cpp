@@ -52,5 +52,14 @@ TEST_F(ModelDrawing, FadingShowsTheGroundNotTheOutlineBehindAndFogCoversByDistan
     expectAt(0, rgb(0x800080));
 }
 
+// What stands over a figure goes on its head, not on a look that it shows only now and then.
+TEST(ModelTop, IsTheHighestPointOfTheFigureLeavingOutItsLooks) {
+    const Model figure(bake::buildMesh(Json::parse(R"({"outline": 0, "ball": 1, "parts": {
+        "ear": {"joint": true, "at": [0, 1.2, 0], "ball": 0.3},
+        "halo:on": {"joint": true, "at": [0, 3, 0], "ball": 0.5},
+        "halo:off": {"joint": true, "at": [0, 3, 0]}}})")));
+    EXPECT_NEAR(figure.top(), 1.5f, 0.02f);
+}
+
 }  // namespace
 }  // namespace rz

@@ -27,9 +27,11 @@ constexpr float iconSeconds = 2, mealSeconds = 5, mealValue = 50, dyingSeconds =
 constexpr int pointsPerSeed = 10;
 
 struct Build {
-    float scale, signHeight;
+    float scale, cageHeight;
 };
 constexpr Build childBuild{1.55f, 2.5f}, adultBuild{1.95f, 4};
+// The bars' card stands on the top of the head, ears and horns included; its own margin leaves a little air.
+constexpr float signFootBelowCentre = 17 / hall::pixelsPerUnit;
 
 }  // namespace
 
@@ -76,11 +78,13 @@ void PetBehaviourScript::InitializePetVisual() {
     PW->Visual =
         hall::addStand(node(), lane, build.scale).make<Figure>("Figure", Character::pet(petID, record().PetState));
     PW->Visual->node().add<AnimationTrigger>(PW->Visual->animator());
-    Stats->node().localPosition = {0, build.signHeight + lane.y, hall::inFront - float(petID) * 0.1f};
+    // Pets differ in height, and an adult in build as well: the signs go on each one's own head.
+    const float headTop = lane.y + build.scale * PW->Visual->renderer().model().top();
+    Stats->node().localPosition = {0, headTop + signFootBelowCentre, hall::inFront - float(petID) * 0.1f};
 
     auto& cage =
-        node().make<Sprite>("CapturedEffect", "castle/hall/cage", build.signHeight * 1.25f, hall::order::effect);
-    cage.node().localPosition = {0, build.signHeight * 0.47f + lane.y, hall::inFront};
+        node().make<Sprite>("CapturedEffect", "castle/hall/cage", build.cageHeight * 1.25f, hall::order::effect);
+    cage.node().localPosition = {0, build.cageHeight * 0.47f + lane.y, hall::inFront};
     CapturedEffect = sway(cage, {.rock = 6, .pulse = 0.04f, .period = 1.1f}).node();
     CapturedEffect->setActive(false);
 }

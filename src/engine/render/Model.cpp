@@ -25,7 +25,13 @@ Sphere boundsOf(const Mesh& mesh) {
 
 Model::Model(const Bytes& baked) : Model(fromBinary<ModelData>(baked)) {}
 
-Model::Model(ModelData data) : data_(std::move(data)), bounds_(boundsOf(data_.mesh)) {}
+Model::Model(ModelData data) : data_(std::move(data)), bounds_(boundsOf(data_.mesh)) {
+    // A look that comes and goes, such as a halo, is no part of the figure's height.
+    const auto& joints = data_.rig.joints;
+    for (const Vertex& vertex : data_.mesh.vertices)
+        if (vertex.joint < joints.size() && joints[vertex.joint].name.find(':') == std::string::npos)
+            top_ = std::max(top_, vertex.position.y);
+}
 
 bool Model::translucent() const { return std::ranges::any_of(data_.mesh.sections, &Mesh::Section::translucent); }
 

@@ -18,6 +18,8 @@ public:
     const ModelData& data() const { return data_; }
     /// Around the model at rest.
     Sphere bounds() const { return bounds_; }
+    /// The height of its highest point at rest above its origin, leaving out the looks of its rig.
+    float top() const { return top_; }
     bool translucent() const;
 
     /// The mesh whose facets lie at most this far from the true curves, or else the finest there is.
@@ -26,6 +28,7 @@ public:
 private:
     ModelData data_;
     Sphere bounds_;
+    float top_ = 0;
     mutable std::optional<GpuMesh> mesh_, closeUp_, distant_;
 };
 
