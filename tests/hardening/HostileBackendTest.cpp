@@ -15,13 +15,14 @@ struct Backend {
     std::string name;
     std::function<Answer(std::string)> spoil;
     bool gone = false;  ///< nothing listens where it was: every connection is refused at once
+    bool keepsLogin = false;  ///< what it spoils costs the family no more than a part of the login reply
 
     friend std::ostream& operator<<(std::ostream& out, const Backend& backend) { return out << backend.name; }
 };
 
 std::vector<Backend> brokenBackends() {
     return {
-        {"Honest", [](std::string text) { return Answer{text}; }},
+        {"Honest", [](std::string text) { return Answer{text}; }, false, true},
         {"Hangs", [](std::string) { return Answer{.hangs = true}; }},
         {"HangsUp", [](std::string text) { return Answer{.text = text, .cutShort = true}; }},
         {"Error500",
@@ -43,7 +44,8 @@ std::vector<Backend> backends() {
                        }});
     all.push_back({"SaysNo", [](std::string text) { return Answer{replaced(text, "\"true\"", "\"false\"")}; }});
     for (const Wildness& wildness : everyWildness())
-        all.push_back({wildness.name, [=](std::string text) { return Answer{wildness.spoilText(text)}; }});
+        all.push_back({wildness.name, [=](std::string text) { return Answer{wildness.spoilText(text)}; }, false,
+                       wildness.name == std::string_view("OddEntries")});
     return all;
 }
 
@@ -122,6 +124,7 @@ TEST_P(HostileBackend, LeavesTheGamePlayableAndTheSavesWhole) {
     const auto account = loginState().sign;
     turnHostile();
     logInAgain();
+    if (GetParam().keepsLogin) EXPECT_TRUE(loginState().login) << "an entry of the wrong kind refused the whole reply";
     // The family stays logged in where the new login fails, so that the other screens have something to send.
     if (!loginState().sign) loginState().sign = account;
     for (const char* errand : errands) attempt(errand);

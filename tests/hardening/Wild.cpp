@@ -23,6 +23,16 @@ Json wrongType(const Json& value) {
     return value.isArray() ? Json::object() : value;
 }
 
+/// Every second entry of a list, which gains one so that even a list of one is hit, is of another kind than the
+/// first. The list itself still reads as one and only those entries are at fault.
+Json oddEntries(const Json& value) {
+    if (!value.isArray() || value.items().empty()) return value;
+    Json::Array items = value.items();
+    items.push_back(items.back());
+    for (std::size_t i = 1; i < items.size(); i += 2) items[i] = items[i].isText() ? Json(Json::Array{}) : Json("banyak");
+    return items;
+}
+
 Json shortList(const Json& value) { return value.isArray() ? Json::Array{} : value; }
 
 Json longList(const Json& value) {
@@ -68,6 +78,7 @@ const std::vector<Wildness>& everyWildness() {
                                            {"Negative", negative},
                                            {"Zero", zero},
                                            {"WrongTypes", wrongType},
+                                           {"OddEntries", oddEntries},
                                            {"ShortLists", shortList},
                                            {"LongLists", longList},
                                            {"StrangeTexts", strangeText}};

@@ -35,12 +35,12 @@ struct JsonRespon {
 
     struct Grandly {
         std::string is_show, message;
-        std::vector<GrandRow> castle_leaderboard, vrumbo_leaderboard;
+        std::vector<Loose<GrandRow>> castle_leaderboard, vrumbo_leaderboard;
         RZ_FIELDS(is_show, message, castle_leaderboard, vrumbo_leaderboard)
     };
 
     struct Referral {
-        std::vector<std::string> downline;  ///< names of the invited families
+        std::vector<Loose<std::string>> downline;  ///< names of the invited families
         std::string score;
         RZ_FIELDS(downline, score)
     };

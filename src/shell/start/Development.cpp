@@ -41,7 +41,7 @@ Routine RegisterManager::debugLogin() {
 
     std::vector<std::string>& announced = loginState().DataRegister.list_downline;
     std::vector<std::string> joined;
-    for (const std::string& name : sign->data.referral.downline)
+    for (const std::string& name : readable(sign->data.referral.downline))
         if (std::ranges::count(announced, name) == 0) joined.push_back(announced.emplace_back(name));
     if (!joined.empty()) screen_->worldChoice->referrals->showNewlyJoined(joined);
 }
