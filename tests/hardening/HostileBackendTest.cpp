@@ -14,7 +14,7 @@ using Answer = FakeHost::Answer;
 struct Backend {
     std::string name;
     std::function<Answer(std::string)> spoil;
-    bool gone = false;  ///< nothing listens where it was: every connection is refused at once
+    bool gone = false;        ///< nothing listens where it was: every connection is refused at once
     bool keepsLogin = false;  ///< what it spoils costs the family no more than a part of the login reply
 
     friend std::ostream& operator<<(std::ostream& out, const Backend& backend) { return out << backend.name; }

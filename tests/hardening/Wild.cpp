@@ -29,7 +29,8 @@ Json oddEntries(const Json& value) {
     if (!value.isArray() || value.items().empty()) return value;
     Json::Array items = value.items();
     items.push_back(items.back());
-    for (std::size_t i = 1; i < items.size(); i += 2) items[i] = items[i].isText() ? Json(Json::Array{}) : Json("banyak");
+    for (std::size_t i = 1; i < items.size(); i += 2)
+        items[i] = items[i].isText() ? Json(Json::Array{}) : Json("banyak");
     return items;
 }
 
