@@ -1,3 +1,4 @@
+#include "castle/CastleVisit.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -151,6 +152,18 @@ TEST_F(FarmTest, EveryWayOutPostsTheVisitsPointsOnce) {
     play("tap FairyButton\ntap-when \"Scan Kartu\"\nwait 2");
     enter();
     EXPECT_EQ(playtest::textOf("Score"), "200");
+}
+
+TEST_F(FarmTest, TheHowToShowsThePrincessWhoFarmsWithTheChild) {
+    play("wait 0.1");
+    castle::visit().SelectedPrincessInt = 1;
+    play("scene PrincessMiniGameFarming\nwait 1");
+    const auto pictures = world().find("PanelTutorial")->findAllBelow<PictureBox>();
+    const auto shows = [&](const char* picture) {
+        return std::ranges::any_of(pictures, [&](PictureBox* box) { return box->picture == PictureRef(picture); });
+    };
+    EXPECT_TRUE(shows("castle/cast/melati/happy"));
+    EXPECT_FALSE(shows("castle/cast/luna/happy"));
 }
 
 }  // namespace

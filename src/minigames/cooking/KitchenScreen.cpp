@@ -71,11 +71,11 @@ void KitchenScreen::addPanels(CookManager& manager) {
 void KitchenScreen::addResult(Widget& popups, CookManager& manager) {
     ResultCard& card = popups.add<ResultCard>("PanelDoneCooking", fill());
     card.hero->layout = centered({}, {370, 296});
-    TextNamaFood = addLabel(*card.details, band(Anchor::Top, 0, 54), "", inkText(44).onOneLine());
-    ResultInfoFairy = card.details->addGroup("ResultInfoFairy", band(Anchor::Bottom, 2, 52, 16));
-    addPicture(*ResultInfoFairy, at(Anchor::Left, {}, {52, 52}), castle::Character::fairy().avatar());
-    addLabel(*ResultInfoFairy, fill({30, 0}, {30, 0}), "Jika dibantu peri: porsi x2, score +100",
-             inkText(24).onOneLine());
+    TextNamaFood = addLabel(*card.details, band(Anchor::Top, 0, 44), "", inkText(40).onOneLine());
+    // Two lines beside the fairy, at a size that a parent reads out without leaning in.
+    ResultInfoFairy = card.details->addGroup("ResultInfoFairy", band(Anchor::Bottom, 0, 66, 6));
+    addPicture(*ResultInfoFairy, at(Anchor::Left, {}, {64, 64}), castle::Character::fairy().avatar());
+    addLabel(*ResultInfoFairy, fill({38, 0}, {38, 0}), "Jika dibantu peri:\nporsi x2, score +100", inkText(30));
 
     card.addChoice({"Masak Lagi", "ui/icon/retry", theme().secondary}).onClick = [&manager] { manager.PlayAgain(); };
     card.addChoice({"Selfie", "prop/camera-with-flash", palette::pink}).onClick = [&manager] { manager.GoToSelfie(); };

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Table.h"
 #include "minigames/frame/ChosenPet.h"
+#include "minigames/frame/Panels.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
@@ -33,14 +34,19 @@ struct Page {
     RZ_FIELDS(title, steps)
 };
 
-/// A picture written "pet/happy" is that mood of the pet the child chose for the game.
+/// A picture written "pet/happy" is that mood of the pet the child chose for the game, and one written
+/// "princess/wave" that pose of the princess who plays the farm and the kitchen with the child.
 std::string pictureOf(const Piece& piece) {
-    constexpr std::string_view petPrefix = "pet/";
-    if (!piece.picture.starts_with(petPrefix)) return piece.picture;
-    return chosenPet().model + piece.picture.substr(petPrefix.size() - 1);
+    constexpr std::string_view petPrefix = "pet/", princessPrefix = "princess/";
+    if (piece.picture.starts_with(petPrefix)) return chosenPet().model + piece.picture.substr(petPrefix.size() - 1);
+    if (piece.picture.starts_with(princessPrefix)) return princessPicture(piece.picture.substr(princessPrefix.size()));
+    return piece.picture;
 }
 
-constexpr Vec2 stepSize{310, 376}, illustrationSize{290, 240};
+constexpr Vec2 bookSize{1030, 540}, stepSize{310, 356}, illustrationSize{290, 240};
+/// The book sits lower than other pop-ups, so that its cross stays clear of the clock and the fairy in the games'
+/// top corner on the narrowest screens.
+constexpr float bookDrop = 34;
 
 void addStep(Widget& row, const Step& step) {
     Plate& card = addPlate(row, centered({}, stepSize), cardPlate());
@@ -52,27 +58,28 @@ void addStep(Widget& row, const Step& step) {
         sway(picture,
              {.bob = piece.bob, .drift = piece.drift, .rock = piece.rock, .pulse = piece.pulse, .period = 1.8f});
     }
-    addLabel(card, band(Anchor::Bottom, 14, 106, 14), step.text, inkText(25));
+    addLabel(card, band(Anchor::Bottom, 10, 96, 14), step.text, inkText(25));
 }
 
 }  // namespace
 
 TutorialBook::TutorialBook(std::string_view table, std::string finishText, std::function<void()> onFinish)
-    : Popup("Cara Bermain", {1030, 580}) {
+    : Popup("Cara Bermain", bookSize) {
+    panel().layout.offset.y = -bookDrop;
     for (const Page& page : loadTable<std::vector<Page>>(table)) {
-        Grid& row = addGrid(panel(), at(Anchor::Top, {0, -62}, {}), Grid::oneRow, stepSize, {16, 0});
+        Grid& row = addGrid(panel(), at(Anchor::Top, {0, -56}, {}), Grid::oneRow, stepSize, {16, 0});
         for (const Step& step : page.steps) addStep(row, step);
         pages_.emplace_back(row);
         titles_.push_back(page.title);
     }
-    const Layout forward = at(Anchor::BottomRight, {-36, 34}, {260, 88});
-    previous_ = addButton(panel(), at(Anchor::BottomLeft, {36, 34}, forward.size),
+    const Layout forward = at(Anchor::BottomRight, {-36, 28}, {260, 88});
+    previous_ = addButton(panel(), at(Anchor::BottomLeft, {36, 28}, forward.size),
                           {"Kembali", "ui/icon/back", theme().secondary}, [this] { turnTo(page_ - 1); });
     next_ = addButton(panel(), forward, {"Lanjut", "ui/icon/next", palette::orange}, [this] { turnTo(page_ + 1); });
     addCloseButton().onClick = onFinish;
     finish_ = addButton(panel(), forward, {std::move(finishText), "ui/icon/play"}, std::move(onFinish));
     previous_->sound = next_->sound = "sound/page";
-    pageNumber_ = addLabel(panel(), at(Anchor::Bottom, {0, 54}, {160, 48}), "", inkText(30));
+    pageNumber_ = addLabel(panel(), at(Anchor::Bottom, {0, 48}, {160, 48}), "", inkText(30));
 }
 
 void TutorialBook::onEnable() {

@@ -5,8 +5,8 @@
 namespace rz::minigames {
 
 /// How to play: pages of up to three moving pictures with a caption each, read from a table such as
-/// content/castle/bath/tutorial.json. Pictures named "pet/MOOD" show the chosen pet. It starts hidden, and opens on its
-/// first page each time.
+/// content/castle/bath/tutorial.json. Pictures named "pet/MOOD" show the chosen pet, and "princess/POSE" the chosen
+/// princess. It starts hidden, and opens on its first page each time.
 class TutorialBook : public Popup {
 public:
     /// The last page's button reads `finishText` and calls `onFinish`, which decides when the book goes. The cross on
