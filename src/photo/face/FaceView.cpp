@@ -48,6 +48,9 @@ Widget& FaceView::addMouthAnchor(std::string name) {
 }
 
 void FaceView::start() {
+    // The advice goes over the frame that the scene draws around the window, whose edges may hide what is at them.
+    advice->layout = layout;
+    advice->node().setParent(*node().parent(), Node::Keep::LocalPlace);
     if (requestPermissions({permission::camera})) cameraDevice().start();
     tracker_.emplace();
     // Nobody is filmed by a game that is out of sight.

@@ -27,7 +27,8 @@ public:
     Widget& addAnchor(std::string name, float depth);
     /// The same, but between the lips.
     Widget& addMouthAnchor(std::string name);
-    /// Tells the player what to do: the note that the child is a drawn one, and the guide while no face is seen.
+    /// Tells the player what to do: the note that the child is a drawn one, and the guide while no face is seen. Once
+    /// the scene starts it lies over the scene, in front of the frame around the window, in the same place as the view.
     /// Hide it for a photo.
     Ref<Widget> advice;
     /// The guide: an outline of a face, and where to look.

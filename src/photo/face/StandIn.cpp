@@ -29,13 +29,14 @@ StandIn::StandIn() {
 }
 
 void StandIn::addNoteTo(Widget& parent) {
-    // A round button at the window's right edge, level with the eyes: it covers neither the drawn child nor what the
-    // scenes put on the face, and it lines up with the round photo buttons that stand at the window's edges.
+    // A round button astride the window's right edge, level with the eyes: it covers neither the drawn child nor what
+    // the scenes put on the face, and it lines up with the round photo buttons that stand at the window's edges.
     const float scale = uprightControlScale();
-    auto& note = addIconButton(parent, "BukaMulut", at(Anchor::Right, Vec2{-12, 6} * scale, Vec2{88, 94} * scale),
+    const Vec2 size = Vec2{80, 86} * scale;
+    auto& note = addIconButton(parent, "BukaMulut", at(Anchor::Right, Vec2{size.x / 2 - 40, 6 * scale}, size),
                                "prop/face-with-open-mouth", palette::blue, [this] { keptOpen_ ^= true; });
     // The key that does the same, for a parent at a keyboard.
-    Plate& key = addPlate(note, at(Anchor::BottomLeft, {}, Vec2(30) * scale),
+    Plate& key = addPlate(note, at(Anchor::BottomRight, {}, Vec2(30) * scale),
                           {.color = white, .corner = 7 * scale, .lip = 3 * scale});
     addLabel(key, fill({0, 1}, {0, 3}), "M", inkText(21 * scale).onOneLine());
     note.hide();
