@@ -73,7 +73,8 @@ PlayGameController::PlayGameController()
 }
 
 void PlayGameController::addHud(const VoiceControl& voice) {
-    uiScore = addPill(hud(), at(Anchor::TopLeft, {128, -32}, {200, 66}), "prop/coin", "0");
+    // The score holds more than the coins, so it wears the star of the other games; the result counts the coins.
+    uiScore = addPill(hud(), at(Anchor::TopLeft, {128, -32}, {200, 66}), "prop/star", "0");
     FairyHelp = addPill(hud(), at(Anchor::TopRight, {-20, -32}, {140, 66}), Character::fairy().avatar(), "");
     Plate& gauge = addPlate(hud(), at(Anchor::Top, {0, -42}, {380, 46}), cardPlate(palette::cream));
     SliderHappines = gauge.add<Bar>("SliderHappines", fill({26, 10}, {14, 0}), palette::pink);
