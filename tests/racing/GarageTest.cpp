@@ -1,8 +1,8 @@
 #include "engine/content/Assets.h"
 #include "racing/RaceTest.h"
 #include "racing/garage/CarFigure.h"
-#include "racing/track/TrackData.h"
 #include "racing/track/TrackLook.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::racing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
-#include "racing/track/TrackData.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::racing {
 

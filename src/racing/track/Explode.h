@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/RigidBody.h"
-#include "racing/track/TrackData.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::racing {
 

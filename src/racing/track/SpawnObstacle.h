@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "racing/track/TrackData.h"
+#include "records/racing/TrackData.h"
 
 // The draw that makes each race on a track a little different.
 namespace rz::racing {

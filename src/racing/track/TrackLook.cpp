@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "racing/track/SceneryData.h"
+#include "records/racing/SceneryData.h"
 
 namespace rz::racing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "racing/track/TrackData.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::racing {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
-#include "racing/track/TrackData.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::racing {
 

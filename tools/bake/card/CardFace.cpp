@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/core/Text.h"
-#include "racing/garage/Catalog.h"
-#include "racing/race/PowerUpStat.h"
 #include "records/VrumboPlayerData.h"
 #include "records/cards/CastleCards.h"
+#include "records/racing/Garage.h"
+#include "records/racing/PowerUps.h"
 
 namespace rz::bake {
 namespace {
@@ -73,13 +73,13 @@ int printedTier(std::string_view rarity, std::string_view card) {
 }
 
 /// The fastest car of an era has three stars, and the next three have two.
-int tierOf(const racing::CarInfo& car, const std::vector<racing::CarInfo>& cars) {
+int tierOf(const CarInfo& car, const std::vector<CarInfo>& cars) {
     const auto faster = std::ranges::count_if(
         cars, [&](const auto& other) { return other.era == car.era && other.MaxSpeed > car.MaxSpeed; });
     return faster == 0 ? 3 : faster <= 3 ? 2 : 1;
 }
 
-CardFace carCard(const racing::CarInfo& car, int tier) {
+CardFace carCard(const CarInfo& car, int tier) {
     return {.look = car.era,
             .name = car.shownName(),
             .title = "Mobil Era " + split(car.name, '_').back(),
@@ -89,7 +89,7 @@ CardFace carCard(const racing::CarInfo& car, int tier) {
                       {"cyclone", fmt::format("Lincah {:.0f}", car.CarRotationSpeed * 100)}}};
 }
 
-CardFace powerUpCard(const racing::statPU& powerUp) {
+CardFace powerUpCard(const statPU& powerUp) {
     const std::string effect = fmt::format("{} +{}%", powerUp.fungsi == "SPEED" ? "Laju" : "Lincah", powerUp.value);
     return {.look = powerUp.fungsi,
             .name = powerUp.nama,
@@ -113,9 +113,9 @@ CardFace specialCard(const std::string& marker) {
 
 std::vector<CardFace> racingFaces(const TableReader& read) {
     std::vector<CardFace> faces;
-    const auto cars = fromJson<std::vector<racing::CarInfo>>(read("garage/cars.json"));
+    const auto cars = fromJson<std::vector<CarInfo>>(read("garage/cars.json"));
     for (const auto& car : cars) faces.push_back(carCard(car, tierOf(car, cars)));
-    for (const auto& powerUp : fromJson<std::vector<racing::statPU>>(read("racing/rules/power_ups.json")))
+    for (const auto& powerUp : fromJson<std::vector<statPU>>(read("racing/rules/power_ups.json")))
         faces.push_back(powerUpCard(powerUp));
     for (const auto& special : fromJson<std::vector<std::string>>(read("garage/progress.json")["specials"]))
         faces.push_back(specialCard(special));

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "bake/track/Layout.h"
-#include "racing/track/TrackData.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::bake {
-
-using racing::TrackPose;
 
 inline constexpr float loopRadius = 2;
 /// The level road before a loop's foot and after it.

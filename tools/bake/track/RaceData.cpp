@@ -3,8 +3,6 @@
 namespace rz::bake {
 namespace {
 
-using namespace racing;
-
 constexpr float wallHeight = 1.2f, wallDepth = 0.3f;
 /// A boosted car leaves a ramp higher than the usual wall, and comes down as far off as the next bend.
 constexpr float jumpWallHeight = 4, jumpWallMargin = 10;

@@ -5,6 +5,6 @@
 namespace rz::bake {
 
 /// The colliders, waypoints and zones of a course.
-racing::TrackData raceDataOf(const Course& course);
+TrackData raceDataOf(const Course& course);
 
 }  // namespace rz::bake

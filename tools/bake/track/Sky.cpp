@@ -4,7 +4,7 @@
 namespace rz::bake {
 namespace {
 
-constexpr float domeRadius = racing::SceneryData::skyRadius, starRadius = 66, ridgeRadius = 53;
+constexpr float domeRadius = SceneryData::skyRadius, starRadius = 66, ridgeRadius = 53;
 constexpr int domeSides = 16;
 
 /// `around` and `above` are degrees.

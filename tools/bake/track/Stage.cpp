@@ -62,7 +62,7 @@ bool Stage::isFree(Vec2 center, float radius) const {
         reserved_, [&](const auto& taken) { return glm::distance(center, taken.first) < radius + taken.second; });
 }
 
-racing::SceneryData::Chunk& Stage::chunkAt(Vec3 point) {
+SceneryData::Chunk& Stage::chunkAt(Vec3 point) {
     const IVec2 square = glm::floor(onGround(point) / chunkSize);
     const auto [entry, isNew] = chunks_.try_emplace({square.x, square.y}, scenery.chunks.size());
     if (isNew) scenery.chunks.emplace_back();

@@ -4,11 +4,11 @@
 #include "bake/track/Course.h"
 #include "bake/track/Theme.h"
 #include "engine/core/Random.h"
-#include "racing/track/SceneryData.h"
+#include "records/racing/SceneryData.h"
 
 namespace rz::bake {
 
-using Shape = racing::SceneryData::Shape;
+using Shape = SceneryData::Shape;
 
 inline constexpr float chunkSize = 6;
 inline constexpr float railWidth = 0.13f;
@@ -22,7 +22,7 @@ public:
     const Course& course;
     const Theme theme;
     Random random{1};
-    racing::SceneryData scenery;
+    SceneryData scenery;
 
     /// The fixed mesh of the chunk that holds this point.
     Shape& groundAt(Vec3 point) { return chunkAt(point).ground; }
@@ -41,7 +41,7 @@ public:
     bool isFree(Vec2 center, float radius) const;
 
 private:
-    racing::SceneryData::Chunk& chunkAt(Vec3 point);
+    SceneryData::Chunk& chunkAt(Vec3 point);
 
     Job& job_;
     std::map<std::string, std::uint32_t> props_;
@@ -58,7 +58,7 @@ inline float footing(const Stage& stage, Vec2 point) { return std::max(waterLeve
 void addLand(Stage& stage);
 void addRoad(Stage& stage);
 /// What belongs to the race: gantry, pit, boosters, ramps, signs, pillars.
-void addTrackside(Stage& stage, const racing::TrackData& track);
+void addTrackside(Stage& stage, const TrackData& track);
 void addScenery(Stage& stage);
 void addSky(Stage& stage);
 

@@ -11,7 +11,7 @@ void bakeTrack(Job& job) {
     const auto layout = job.readAs<Layout>(job.source);
     const Course course(layout);
     checkCourse(course);
-    const racing::TrackData track = raceDataOf(course);
+    const TrackData track = raceDataOf(course);
     job.emit(job.name + std::string(track.ending), toBinary(track));
 
     Stage stage(job, layout, course);

@@ -42,7 +42,7 @@ void addBuilding(Stage& stage, const std::string& model, float distance, float a
     stage.reserve(onGround(pose.position), footprint);
 }
 
-void addStart(Stage& stage, const racing::TrackData& track) {
+void addStart(Stage& stage, const TrackData& track) {
     constexpr int squares = 12, rows = 3;
     const float square = stage.course.width / squares;
     Mesh line;
@@ -106,7 +106,7 @@ void addRamp(Stage& stage, const Feature& jump) {
                         Vec3(side, 1, 1) * 1.4f);
 }
 
-void addZone(Stage& stage, const std::string& model, const racing::TrackBox& zone) {
+void addZone(Stage& stage, const std::string& model, const TrackBox& zone) {
     const TrackPose& pose = zone.pose;
 
     const auto nearest = std::ranges::min_element(stage.course.stations, {}, [&](const Station& station) {
@@ -156,7 +156,7 @@ void addPosts(Stage& stage) {
 
 }  // namespace
 
-void addTrackside(Stage& stage, const racing::TrackData& track) {
+void addTrackside(Stage& stage, const TrackData& track) {
     addStart(stage, track);
     for (const Feature& pit : stage.course.all(FeatureKind::Pit)) addPit(stage, pit);
     for (const Feature& jump : stage.course.all(FeatureKind::Jump)) addRamp(stage, jump);

@@ -3,7 +3,7 @@
 #include "engine/core/Binary.h"
 #include "engine/render/Mesh.h"
 
-namespace rz::racing {
+namespace rz {
 
 /// All that is seen of a track, as it lies in the pack.
 struct SceneryData {
@@ -49,4 +49,4 @@ struct SceneryData {
     }
 };
 
-}  // namespace rz::racing
+}  // namespace rz

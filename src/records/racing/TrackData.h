@@ -7,7 +7,7 @@
 #include "engine/core/Binary.h"
 #include "engine/core/Math.h"
 
-namespace rz::racing {
+namespace rz {
 
 /// A place on the road's surface: +z is the driving direction and +y the road's up.
 struct TrackPose {
@@ -98,4 +98,4 @@ struct TrackData {
     explicit TrackData(const Bytes& baked) { BinaryReader(baked).read(*this); }
 };
 
-}  // namespace rz::racing
+}  // namespace rz
