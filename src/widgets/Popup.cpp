@@ -7,6 +7,13 @@
 #include "widgets/Sway.h"
 
 namespace rz {
+namespace {
+
+// The cross stands out over the panel's corner, unless that would put it among the buttons along the top of the
+// screen: then it slides down the panel's side, below them.
+constexpr float crossOut = 24, crossFromTop = 116;
+
+}  // namespace
 
 Veil::Veil() : ColorBox(mix(theme().ink, black, 0.35f).withAlpha(0.62f)) {
     touchable = modal = true;
@@ -24,8 +31,9 @@ Popup::Popup(std::string titleText, Vec2 size) : panel_(addPlate(*this, centered
 }
 
 Button& Popup::addCloseButton(std::function<void()> onClose) {
-    Button& close = addIconButton(*panel_, "Close", at(Anchor::TopRight, {22, 24}, {76, 82}), "ui/icon/close",
+    Button& close = addIconButton(*panel_, "Close", at(Anchor::TopRight, {22, crossOut}, {76, 82}), "ui/icon/close",
                                   palette::red, hideThen(std::move(onClose)));
+    close_ = close;
     close.sound = "sound/pop-close";
     close.answersBack = true;
     return close;
@@ -38,6 +46,13 @@ Button& Popup::addChoice(ButtonLook look, std::function<void()> onClick) {
     const float count = float(choices_->node().children().size() + 1);
     choices_->cell.x = std::min(widest, (panel_->layout.size.x - 2 * margin + gap) / count - gap);
     return addButton(*choices_, centered({}, choices_->cell), std::move(look), hideThen(std::move(onClick)));
+}
+
+void Popup::arrange() {
+    if (!close_) return;
+    const Layout& place = panel_->layout;
+    const float panelTop = size().y / 2 - (place.offset.y + place.size.y / 2);
+    close_->layout.offset.y = std::min(crossOut, panelTop - crossFromTop);
 }
 
 void Popup::onEnable() {

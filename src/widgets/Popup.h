@@ -30,6 +30,7 @@ public:
     Button& addChoice(ButtonLook look, std::function<void()> onClick = {});
 
 protected:
+    void arrange() override;
     void onEnable() override;
     /// Gives the keys back to what held them when it opened, however it was opened and closed.
     void onDisable() override;
@@ -40,6 +41,7 @@ private:
 
     Ref<Plate> panel_;
     Ref<Grid> choices_;
+    Ref<Button> close_;
     Ref<Widget> focusBefore_;
 };
 

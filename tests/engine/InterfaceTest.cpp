@@ -2,6 +2,7 @@
 #include "support/EngineTest.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
+#include "widgets/Popup.h"
 #include "widgets/TextField.h"
 
 namespace rz {
@@ -40,6 +41,22 @@ TEST_F(Widgets, AnchorsHoldTheirCornersOnEveryScreen) {
         flick(point);
         EXPECT_EQ(clicks, 1) << window.x;
         EXPECT_NEAR(glm::distance(back.parent()->size(), size), 0, 0.5f);
+    }
+}
+
+// Window pixels run upward; at 1280x720 they are the canvas's own units.
+TEST_F(Widgets, ATallPopUpKeepsItsCrossBelowTheButtonsAlongTheTopOfAShortScreen) {
+    Popup& popup = addPopup(canvas, "Tall", "Judul", {900, 600});
+    Button& close = popup.addCloseButton();
+    popup.show();
+    for (const IVec2& window : {IVec2{1280, 720}, IVec2{1024, 768}}) {
+        screen().window = window;
+        frames(2);
+        const Rect cross = close.screenRect(), panel = popup.panel().screenRect();
+        if (window.y == 720)
+            EXPECT_LE(cross.max.y, 720 - 116 + 0.5f);
+        else
+            EXPECT_GT(cross.max.y, panel.max.y) << "on a taller screen it stands over the corner";
     }
 }
 
