@@ -57,6 +57,10 @@ void Popup::arrange() {
 
 void Popup::onEnable() {
     Veil::onEnable();
+    // Slid down the side, the cross lies over the contents, which were added after it. It is in its place from the
+    // first frame, as a panel that was resized while hidden is.
+    if (close_) close_->node().bringToFront();
+    if (Widget* above = parent()) layOut(above->size());
     Widget* selected = ui().focus.selected();
     focusBefore_ = holds(selected) ? nullptr : selected;
     playSound("sound/pop-open");
