@@ -2,6 +2,7 @@
 #include "racing/RaceTest.h"
 #include "racing/garage/CarFigure.h"
 #include "racing/track/TrackLook.h"
+#include "records/racing/SceneryData.h"
 #include "records/racing/TrackData.h"
 
 namespace rz::racing {
@@ -34,6 +35,45 @@ TEST_F(GarageTest, EveryEraHasALoopAJumpAndAllItsFigures) {
         for (int kind = 0; kind < pickupKinds; ++kind) addPickupFigure(scene().addChild("Pickup"), track, kind);
     }
     for (const char* era : {"dino", "present", "future"}) EXPECT_TRUE(loops[era] > 0 && jumps[era] > 0) << era;
+}
+
+TEST_F(GarageTest, NothingHangsOverACarStoppedInThePitBoxOrOverItsCamera) {
+    for (const TrackInfo& track : allTracks()) {
+        const TrackBox& box = assets().get<TrackData>(track.asset())->pitStop;
+        const auto scenery = fromBinary<SceneryData>(assets().read(track.asset().append(SceneryData::ending)));
+        // Over the car and its chase camera: from the roof to above the camera, and from behind it to the car's nose.
+        const Vec3 low{-0.4f, 0.7f, -2.5f}, high{0.4f, 2, 0.5f};
+        const auto inBox = [&](Vec3 local) {
+            return glm::all(glm::greaterThan(local, low) && glm::lessThan(local, high));
+        };
+        // A board or a beam has its corners outside, so the faces are searched and not only their corners.
+        const auto hangsOver = [&](const Mesh& mesh, const Mat4& place) {
+            const Mat4 toBox = glm::inverse(compose(box.pose.position, box.pose.rotation, Vec3(1))) * place;
+            const auto& points = mesh.vertices;
+            for (const Mesh::Section& section : mesh.sections)
+                for (std::size_t i = 0; i + 2 < section.indices.size(); i += 3) {
+                    std::array<Vec3, 3> corner;
+                    for (int k = 0; k < 3; ++k)
+                        corner[k] = Vec3(toBox * Vec4(points[section.indices[i + k]].position, 1));
+                    const Vec3 least = glm::min(corner[0], glm::min(corner[1], corner[2]));
+                    const Vec3 most = glm::max(corner[0], glm::max(corner[1], corner[2]));
+                    if (glm::any(glm::lessThan(most, low) || glm::greaterThan(least, high))) continue;
+                    constexpr int steps = 16;
+                    for (int u = 0; u <= steps; ++u)
+                        for (int v = 0; u + v <= steps; ++v)
+                            if (inBox(corner[0] + (corner[1] - corner[0]) * float(u) / float(steps) +
+                                      (corner[2] - corner[0]) * float(v) / float(steps)))
+                                return true;
+                }
+            return false;
+        };
+        bool found = false;
+        for (const SceneryData::Chunk& chunk : scenery.chunks) {
+            found |= hangsOver(chunk.ground.near, Mat4(1));
+            for (const auto& [prop, place] : chunk.props) found |= hangsOver(scenery.props.at(prop).near, place);
+        }
+        EXPECT_FALSE(found) << track.key;
+    }
 }
 
 }  // namespace

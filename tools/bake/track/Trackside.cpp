@@ -69,8 +69,10 @@ void addStart(Stage& stage, const TrackData& track) {
 
 void addPit(Stage& stage, const Feature& pit) {
     const float half = stage.course.width / 2, lane = pit.side * (half + pitLaneWidth / 2);
-    stage.layOnRoad(stage.shapeOf("circuit#pitArch"), pit.middle(), lane, {pit.side, 1, 1});
-    stage.layOnRoad(sign("racing/scenery/pit", {pit.side * 0.05f, 1.15f, -0.04f}, {1.3f, 0.46f}), pit.middle(), lane);
+    // Just beyond the box where the car stops, so that the chase camera has the sign ahead of it and not overhead.
+    const float arch = pit.middle() + 2;
+    stage.layOnRoad(stage.shapeOf("circuit#pitArch"), arch, lane, {pit.side, 1, 1});
+    stage.layOnRoad(sign("racing/scenery/pit", {pit.side * 0.05f, 1.15f, -0.04f}, {1.3f, 0.46f}), arch, lane);
     addBuilding(stage, "circuit#garage", pit.middle(), pit.side * (half + pitLaneWidth + 1));
 
     Mesh dash, arrow;
