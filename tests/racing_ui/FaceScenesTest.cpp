@@ -113,6 +113,8 @@ TEST_F(FaceScenesTest, ErasOpenHelmetsWhoseVisorFollowsTheMouth) {
     EXPECT_TRUE(helmet.live() && !helmet.buka && !widget("helmDinoRex").live());
     play("tap BukaMulut\nwait 0.3");
     EXPECT_TRUE(helmet.buka);
+    play("tap BukaMulut\nwait 0.3");
+    EXPECT_FALSE(helmet.buka) << "a second press closes the mouth again";
 }
 
 TEST_F(FaceScenesTest, TheNoCameraButtonCoversNeitherTheDrawnFaceNorAnotherButton) {

@@ -34,7 +34,12 @@ void StandIn::addNoteTo(Widget& parent) {
     const float scale = uprightControlScale();
     const Vec2 size = Vec2{80, 86} * scale;
     auto& note = addIconButton(parent, "BukaMulut", at(Anchor::Right, Vec2{size.x / 2 - 40, 6 * scale}, size),
-                               "prop/face-with-open-mouth", palette::blue, [this] { keptOpen_ ^= true; });
+                               "prop/face-with-open-mouth", palette::blue, {});
+    // It shows what the next press does: an open mouth opens it, a smile closes it again.
+    note.onClick = [this, &note] {
+        keptOpen_ ^= true;
+        note.icon->picture = keptOpen_ ? "prop/slightly-smiling-face" : "prop/face-with-open-mouth";
+    };
     // The key that does the same, for a parent at a keyboard.
     Plate& key = addPlate(note, at(Anchor::BottomRight, {}, Vec2(30) * scale),
                           {.color = white, .corner = 7 * scale, .lip = 3 * scale});
