@@ -16,8 +16,9 @@ struct Term {
 }  // namespace
 
 PrincessAggrementScript::PrincessAggrementScript(PopupQueue& popups)
-    : UserAgreement(addPopup(popups, "UserAgreement", "Persetujuan Orang Tua", {900, 600})) {
+    : UserAgreement(addPopup(popups, "UserAgreement", "Persetujuan Orang Tua", {940, 600})) {
     Plate& panel = UserAgreement->panel();
+    // Wider than its rows by the cross, which on a short screen slides down beside the first of them.
     Grid& rows = addGrid(panel, at(Anchor::Top, {0, -60}, {}), 1, {820, 74}, {0, 6});
     for (const Term& term : loadTable<std::vector<Term>>("castle/first-run/agreement")) {
         Plate& row = addPlate(rows, centered({}, rows.cell), wellPlate());
