@@ -55,12 +55,6 @@ std::vector<Collider2D*> Physics2D::overlapCircle(Vec2 center, float radius, Lay
     return overlapping(circle, layers);
 }
 
-std::vector<Collider2D*> Physics2D::overlapBox(const Rect& box, Layers layers) {
-    b2PolygonShape polygon;
-    polygon.SetAsBox(box.size().x / 2, box.size().y / 2, toBox2D(box.center()), 0);
-    return overlapping(polygon, layers);
-}
-
 std::optional<RayHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, float length, Layers layers) {
     const Vec2 reach = Vec2(normalizedOrZero(Vec3(direction, 0))) * length;
     b2RayCastInput ray{toBox2D(origin), toBox2D(origin + reach), 1};

@@ -34,7 +34,6 @@ public:
     Collider2D* at(Vec2 point, Layers layers = {});
     std::vector<Collider2D*> allAt(Vec2 point, Layers layers = {});
     std::vector<Collider2D*> overlapCircle(Vec2 center, float radius, Layers layers = {});
-    std::vector<Collider2D*> overlapBox(const Rect& box, Layers layers = {});
     /// The nearest hit. A collider that the ray starts in is not hit.
     std::optional<RayHit2D> raycast(Vec2 origin, Vec2 direction, float length, Layers layers = {});
 

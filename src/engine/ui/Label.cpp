@@ -44,8 +44,6 @@ const Label::Fitted& Label::fitted() const {
     }
 }
 
-float Label::naturalHeight() const { return heightOf(breakLines(text_, size().x / style.size).size(), style.size); }
-
 void Label::draw(const Brush& brush) {
     const auto& [lines, textSize] = fitted();
     const float top = rect().max.y - (1 - style.align.y) * (size().y - heightOf(lines.size(), textSize));

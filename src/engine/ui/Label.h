@@ -36,8 +36,6 @@ public:
         float size = 0;  ///< after shrinking
     };
     const Fitted& fitted() const;
-    /// The height at which the text needs no shrinking.
-    float naturalHeight() const;
 
 protected:
     void draw(const Brush& brush) override;
