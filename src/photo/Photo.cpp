@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/routine/Background.h"
 #include "engine/routine/Wait.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Folders.h"
@@ -28,14 +29,14 @@ bool Photo::saveToAlbum() const {
 Task<Photo> capture(Ref<Widget> screen) {
     co_await endOfFrame();
     Image grab = graphics().grabScreen();
-    for (Image::Pixel& pixel : grab.pixels) pixel.a = 255;
-    Photo photo{.png = encodePhoto(grab)};
-    photo.picture = PictureRef(std::move(grab));
-    replaceFileSoon(folders().cache / "shared img.png", [png = photo.png] { return png; });
+    Photo photo{.picture = PictureRef(grab)};
 
     playSound("sound/shutter");
     auto& flash = screen->add<ColorBox>("flash", fill(), white);
     flash.run(fadeAway(flash));
+    // Packing a screenful takes about a tenth of a second, which the flash fills instead of a frame that stands still.
+    photo.png = co_await background().run([grab = std::move(grab)] { return encodePhoto(grab); });
+    replaceFileSoon(folders().cache / "shared img.png", [png = photo.png] { return png; });
     co_return photo;
 }
 
