@@ -60,7 +60,11 @@ void ReferralPopups::addTerms() {
     tncRef_ = addPopup(*this, "ReferralTerms", "Syarat Referral", {860, 560});
     Widget& panel = tncRef_->panel();
     const auto terms = loadTable<std::vector<std::string>>("start/referral-terms");
-    addLabel(panel, band(Anchor::Top, -64, 340, 56), join(terms, "\n"), inkText(28).aligned(Anchor::Left));
+    // One well to a term, as the castle's agreement lays out its own, so that the page reads as a list.
+    Grid& rows = addGrid(panel, at(Anchor::Top, {0, -62}, {}), 1, {736, 62}, {0, 8});
+    for (const std::string& term : terms)
+        addLabel(addPlate(rows, centered({}, rows.cell), wellPlate()), fill({20, 4}), term,
+                 inkText(24).aligned(Anchor::Left));
     tncRef_->addCloseButton([this] { popupListDownlineGO_->hide(); });
 
     Toggle& agreed = addCheckBox(panel, "ReferralTermsBox", at(Anchor::BottomLeft, {56, 44}, {420, 80}),
