@@ -7,11 +7,12 @@
 
 namespace rz::minigames {
 
-ResultCard::ResultCard() : Popup("Hebat!", {900, 540}) {
+// Wide enough that each of the three choices along the bottom has room for two words beside its icon.
+ResultCard::ResultCard() : Popup("Hebat!", {940, 540}) {
     confetti_ = addConfetti(*this);
     panel().node().bringToFront();
 
-    Widget& left = panel().addGroup("hero", at(Anchor::TopLeft, {30, -50}, {340, 360}));
+    Widget& left = panel().addGroup("hero", at(Anchor::TopLeft, {44, -50}, {340, 360}));
     addRays(left, centered({0, 30}, {330, 330}));
     hero = sway(addPicture(left, centered({0, 34}, {290, 290}), {}), {.bob = 6, .rock = 3, .period = 1.4f});
     level_ = left.addGroup("level", band(Anchor::Bottom, 0, 66, 30));
@@ -19,7 +20,7 @@ ResultCard::ResultCard() : Popup("Hebat!", {900, 540}) {
     experience_ = level_->add<Bar>("experience", band(Anchor::Bottom, 4, 24), palette::gold);
     level_->hide();
 
-    Widget& right = panel().addGroup("earnings", at(Anchor::TopRight, {-40, -54}, {470, 356}));
+    Widget& right = panel().addGroup("earnings", at(Anchor::TopRight, {-52, -54}, {470, 356}));
     Plate& well = addPlate(right, band(Anchor::Top, 0, 160), wellPlate());
     addLabel(well, band(Anchor::Top, -8, 40), "Score", inkText(30));
     score_ = addLabel(well, band(Anchor::Bottom, 10, 106, 110), "", {92, palette::gold, palette::plum});
