@@ -32,7 +32,7 @@ LoadingManager::LoadingManager(SceneTransitionAnimate& curtains)
 }
 
 void LoadingManager::addQuoteCard() {
-    Plate& card = addPlate(*this, centered({290, 92}, {600, 370}), panelPlate());
+    Plate& card = addPlate(*this, centered({290, 116}, {600, 370}), panelPlate());
     addRibbon(card, at(Anchor::Top, {0, 36}, {440, 76}), "Untuk Ayah & Bunda");
     QuoteTitle = addLabel(card, band(Anchor::Top, -56, 60, 36), "", inkText(38).colored(theme().secondary).onOneLine());
     QuoteExplain = addLabel(card, band(Anchor::Top, -118, 190, 44), "", inkText(28));
