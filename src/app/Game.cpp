@@ -3,13 +3,14 @@
 #include "app/SceneList.h"
 #include "shell/cloud/SignInPrompt.h"
 #include "shell/content/Assetbundle.h"
+#include "shell/scenes/SceneNames.h"
 
 namespace rz {
 
 Game::Game(const EngineOptions& options) : engine(options), camera_(options.audio.devices) {
     addAllScenes();
     cloudGames_.prompt = askToSignIn;
-    scenes().load("Register");
+    scenes().load(startScene);
 }
 
 Game::~Game() { engine.shutDown(); }

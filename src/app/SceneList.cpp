@@ -22,6 +22,7 @@
 #include "racing_ui/photo/ChampionSelfie.h"
 #include "racing_ui/wash/WIpeFace.h"
 #include "scan/ScanScenes.h"
+#include "shell/scenes/SceneNames.h"
 #include "shell/start/StartScene.h"
 #include "workshop/account/SecondStartScreen.h"
 #include "workshop/castle/ToolScenes.h"
@@ -41,7 +42,7 @@ namespace rz {
 namespace {
 
 void addShell() {
-    scenes().add({0, "Register", buildStartScene});
+    scenes().add({0, std::string(startScene), buildStartScene});
     scenes().add({98, "ToyBox", buildToyBoxScene});
     scenes().add({99, "Sampler", buildSamplerScene});
 }
@@ -89,7 +90,7 @@ void addPhotoScenes() {
     scenes().add({castle::scene::selfie.number, castle::scene::selfie.name, castle::buildSelfieScene});
     scenes().add({61, std::string(racing::washScene), racing::buildWashScene});
     scenes().add({62, racing::championSelfieScene, racing::buildChampionSelfieScene});
-    scenes().add({63, "CharacterCreation", racing::buildHelmetScene});
+    scenes().add({63, std::string(racing::helmetScene), racing::buildHelmetScene});
     scenes().add({64, "SimpleWash", workshop::buildSimpleWashScene});
 }
 

@@ -13,6 +13,7 @@
 #include "shell/behaviours/Lifetime.h"
 #include "shell/behaviours/Motion.h"
 #include "shell/behaviours/TouchEffectManager.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 #include "widgets/Toggle.h"
 
@@ -150,7 +151,7 @@ void buildToyBoxScene(Node& scene) {
     Canvas& canvas = addScreen(scene, castleTheme);
     Node& box = scene.addChild("Toys", boxCenter);
     box.add<SpawnPrefabManager>(std::vector<PrefabList>{{"ToyBox", toys()}});
-    addBackButton(canvas, [] { scenes().load("Register"); });
+    addBackButton(canvas, [] { scenes().load(startScene); });
     addCameras(scene, box, canvas);
     addPresentButton(box, canvas);
     scene.make<TouchEffectManager>("TouchEffects").node().add<DontDestroy>();

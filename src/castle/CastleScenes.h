@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/scenes/SceneNames.h"
+
 namespace rz::castle {
 
 /// A scene of the castle world: `scenes().add({scene::bath.number, scene::bath.name, buildBathScene})`.
@@ -9,7 +11,7 @@ struct CastleScene {
 };
 
 namespace scene {
-inline constexpr CastleScene loading{1, "PrincessLoadingScene"};
+inline constexpr CastleScene loading{1, castleEntryScene.data()};
 inline constexpr CastleScene hall{2, "PrincessMainHall"};
 inline constexpr CastleScene firstRun{3, "PrincessChoseCharacterScene"};
 inline constexpr CastleScene runner{4, "PrincessMiniGameOutdoor"};

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "shell/audio/SceneMusic.h"
+#include "shell/scenes/SceneNames.h"
 
 namespace rz::workshop {
 namespace {
@@ -25,7 +26,7 @@ private:
 Canvas& addBench(Node& scene, std::string title, const Theme& theme) {
     Canvas& screen = addScreen(scene, theme);
     Canvas& front = scene.make<Canvas>("Bench", screen.order + 1);
-    addBackButton(front, [] { scenes().load("Register"); }).focusable = false;
+    addBackButton(front, [] { scenes().load(startScene); }).focusable = false;
     if (!title.empty()) addRibbon(front, at(Anchor::Top, {0, -18}, {520, 80}), std::move(title));
     addSceneMusic(scene, "music/start");
     return screen;

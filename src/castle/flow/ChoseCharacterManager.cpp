@@ -10,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CameraView.h"
 #include "shell/audio/SceneMusic.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
@@ -26,7 +27,7 @@ ChoseCharacterManager::ChoseCharacterManager(SceneTransitionAnimate& curtains) :
     StoryScene = add<StorySlides>(
         "StoryScene", fill(), [this] { SkipStory(); }, [this] { openChoosePrincess(); });
     addChoicePanel();
-    addBackButton(*this, [&curtains] { curtains.leaveFor("Register", Transition::duration); });
+    addBackButton(*this, [&curtains] { curtains.leaveFor(std::string(startScene), Transition::duration); });
     addLoadingView();
     for (const auto& panel : {StoryScene, ChoseCharacterScene, loadingImage}) panel->hide();
 }

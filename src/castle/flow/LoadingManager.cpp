@@ -10,6 +10,7 @@
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Interface.h"
 #include "shell/audio/SceneMusic.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
 #include "widgets/Celebration.h"
@@ -26,7 +27,7 @@ LoadingManager::LoadingManager(SceneTransitionAnimate& curtains)
     : TransitionPanel(curtains), PQ(loadTable<std::vector<ParentQuote>>("castle/first-run/quotes")) {
     addBackdrop(*this, "castle/backdrops/kingdom-day");
     addTwinkle(*this, centered({-340, 120}, {500, 380}));
-    addBackButton(*this, [&curtains] { curtains.leaveFor("Register", Transition::duration); });
+    addBackButton(*this, [&curtains] { curtains.leaveFor(std::string(startScene), Transition::duration); });
     addQuoteCard();
     addProgress();
 }

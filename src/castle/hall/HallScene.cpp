@@ -31,6 +31,7 @@
 #include "shell/audio/OptionManager.h"
 #include "shell/audio/SceneMusic.h"
 #include "shell/content/ContentKinds.h"
+#include "shell/scenes/SceneNames.h"
 #include "widgets/Basics.h"
 
 namespace rz::castle {
@@ -80,7 +81,8 @@ Notice& addLeavingQuestion(PopupQueue& popups) {
                                  "Mau keluar dari istana dan memilih permainan lain?");
     question.addChoice({"Tidak", "ui/icon/close", theme().secondary},
                        [] { PrincessSceneManager::instance->closePopUpChange(); });
-    question.addChoice({"Ya", "ui/icon/check"}, [] { PrincessSceneManager::instance->ChangeScene("Register"); });
+    question.addChoice({"Ya", "ui/icon/check"},
+                       [] { PrincessSceneManager::instance->ChangeScene(std::string(startScene)); });
     question.addCloseButton();
     return question;
 }

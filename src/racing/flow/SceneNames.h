@@ -10,6 +10,8 @@ namespace rz::racing {
 inline constexpr std::string_view kitMenuScene = "Menu";
 /// The scan scenes, for cars and for power-ups. Each is also the key that asks the scene changer for it.
 inline constexpr std::string_view carScanScene = "CarScan", powerUpScanScene = "PowerUpScan";
+/// Where the player chooses a helmet.
+inline constexpr std::string_view helmetScene = "CharacterCreation";
 /// The face wash that a race may lead to before the hub.
 inline constexpr std::string_view washScene = "AfterRace";
 

@@ -1,5 +1,6 @@
 #include "racing_ui/hub/PosterPages.h"
 
+#include "racing/flow/SceneNames.h"
 #include "racing_ui/hub/Hub.h"
 #include "racing_ui/hub/Showroom.h"
 #include "widgets/Celebration.h"
@@ -41,7 +42,7 @@ HelmetPage::HelmetPage(Hub& hub)
                        "racing/vrumbo/helmet",
                        "Lihat ke kamera dan coba helm yang paling keren! Setiap era baru membuka helm baru.",
                        {"Coba Helm", "prop/camera-with-flash"}}) {
-    button->onClick = toScene("CharacterCreation");
+    button->onClick = toScene(std::string(helmetScene));
 }
 
 }  // namespace rz::racing

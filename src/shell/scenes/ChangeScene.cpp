@@ -13,7 +13,7 @@ namespace rz {
 void ChangeScene::ClickAsync(const std::string& key) {
     if (std::exchange(isloadScene_, true)) return;
     leaving();
-    const bool entersRacingWorld = key == hubScene && scenes().activeName() == "Register";
+    const bool entersRacingWorld = key == hubScene && scenes().activeName() == startScene;
     if (const auto scene = resolve(key)) run(LoadLevelWithBar(*scene, entersRacingWorld));
 }
 

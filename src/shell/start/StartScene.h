@@ -4,7 +4,7 @@
 
 namespace rz {
 
-/// "Register": the first scene, and the one both worlds return to.
+/// `startScene`: the first scene, and the one both worlds return to.
 void buildStartScene(Node& scene);
 
 }  // namespace rz

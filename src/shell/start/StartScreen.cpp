@@ -51,7 +51,7 @@ void StartScreen::addPanels(RegisterManager& manager) {
     worldChoice->racing->onComplete = [&manager] { manager.DownloadGameQV(); };
     worldChoice->castle->onComplete = [&manager] { manager.DownloadGamePrincess(); };
     worldChoice->racing->onEnter = [] { ChangeScene::instance->ClickAsync(std::string(hubScene)); };
-    worldChoice->castle->onEnter = [] { scenes().load("PrincessLoadingScene"); };
+    worldChoice->castle->onEnter = [] { scenes().load(castleEntryScene); };
 }
 
 void StartScreen::addNewInstall(RegisterManager& manager) {

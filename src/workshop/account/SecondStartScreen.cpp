@@ -101,7 +101,7 @@ void SecondStartScreen::addWorldChoice(NewRegisterManager& manager) {
     for (const Ref<WorldButton>& card : {worldChoice->racing, worldChoice->castle})
         card->onComplete = [card] { card->unlock(); };
     worldChoice->racing->onEnter = [] { ChangeScene::instance->ClickAsync(std::string(hubScene)); };
-    worldChoice->castle->onEnter = [] { scenes().load("PrincessLoadingScene"); };
+    worldChoice->castle->onEnter = [] { scenes().load(castleEntryScene); };
     // A login does not ask the content layer by itself.
     addButton(*worldChoice, at(Anchor::BottomLeft, {20, 18}, {300, 76}),
               {"Periksa data", "ui/icon/retry", theme().secondary}, [&manager] { manager.initializeGameSetting(); });
