@@ -113,7 +113,7 @@ TEST_F(RunnerTest, EveryGapCanBeJumpedAndALongRunMakesNothingNew) {
     EXPECT_LE(colliders(), atFirst + 12);
 }
 
-TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingIt) {
+TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingItAndSaysSo) {
     play("scene PrincessMiniGameOutdoor");
     skipTutorial();
     runUntil([] { return petPlace().x > 80; });
@@ -121,7 +121,8 @@ TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingIt) {
         game().SpecialSkillAmount = 0;
         fall();
         const float fellAt = petPlace().x;
-        play("tap-when Tolong!\nwait 4");
+        // The offer asks again after a rescue that told what was happening.
+        play("until \"Mau ditolong\"\ntap-when Tolong!\nwait 0.5\nexpect \"Peri datang menolong\"\nwait 3.5");
         EXPECT_TRUE(game().GameStarted && game().pet->onGround);
         EXPECT_NEAR(petPlace().x, fellAt, 20);
         EXPECT_EQ(game().SpecialSkillAmount, skillGivenBack);

@@ -20,6 +20,7 @@ using castle::Character;
 
 constexpr int coinPoints = 20, flightPointsPerSecond = 10;
 constexpr float flightRise = 5, comebackSeconds = 2;
+constexpr const char* secondChanceQuestion = "Pet kamu tercebur ke sungai. Mau ditolong Peri dan berlari lagi?";
 
 Particles& addBurst(Node& parent, std::string name, ParticleStyle style) {
     auto& burst = parent.addChild(std::move(name)).add<Particles>(std::move(style), false);
@@ -84,8 +85,7 @@ void PlayGameController::addHud(const VoiceControl& voice) {
 }
 
 void PlayGameController::addSecondChanceOffer() {
-    PoUpSecondChange = addNotice(*popups, "PoUpSecondChange", "Byuur!", {},
-                                 "Pet kamu tercebur ke sungai. Mau ditolong Peri dan berlari lagi?");
+    PoUpSecondChange = addNotice(*popups, "PoUpSecondChange", "Byuur!", {}, secondChanceQuestion);
     Plate& river = addPlate(PoUpSecondChange->panel(), band(Anchor::Top, -54, 170, 110), {.color = rgb(0xcdeeff)});
     sway(addPicture(river, centered({-90, 0}, {180, 180}), Character::fairy().portrait(Character::Mood::Happy)),
          {.bob = 6});
@@ -182,6 +182,7 @@ void PlayGameController::PlayerDead() {
 
 void PlayGameController::OptionSecondChance() {
     playSound("sound/fairy");
+    PoUpSecondChange->text->setText(secondChanceQuestion);
     secondChanceChoices_->show();
     PoUpSecondChange->show();
 }
@@ -194,6 +195,9 @@ void PlayGameController::SecondChange() {
 
 Routine PlayGameController::revive() {
     pet->hide();
+    // The pop-up stays until the pet is back, so it says what is happening, and the fairy flies in front of it.
+    PoUpSecondChange->text->setText("Peri datang menolong! Siap berlari lagi, ya!");
+    fairyVisit->node().bringToFront();
     fairyVisit->play();
     co_await seconds(comebackSeconds);
     milestoneSpecialSkill = rng().between(20, 39);
