@@ -35,7 +35,7 @@ Task<Photo> capture(Ref<Widget> screen) {
     auto& flash = screen->add<ColorBox>("flash", fill(), white);
     flash.run(fadeAway(flash));
     // Packing a screenful takes about a tenth of a second, which the flash fills instead of a frame that stands still.
-    photo.png = co_await background().run([grab = std::move(grab)] { return encodePhoto(grab); });
+    photo.png = co_await background().run([grab = std::move(grab)] { return grab.encodeOpaquePng(); });
     replaceFileSoon(folders().cache / "shared img.png", [png = photo.png] { return png; });
     co_return photo;
 }

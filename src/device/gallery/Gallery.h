@@ -3,12 +3,7 @@
 
 #include <string_view>
 
-#include "engine/render/Image.h"
-
 namespace rz {
-
-/// A PNG with 24-bit colour.
-Bytes encodePhoto(const Image& image);
 
 /// Puts a file into an album of the user's pictures folder, and says whether that worked. A name that is taken gets a
 /// number, so that no earlier photo is lost.

@@ -36,6 +36,16 @@ Bytes Image::encodePng() const {
     return png;
 }
 
+Bytes Image::encodeOpaquePng() const {
+    constexpr int colors = 3;
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(pixels.size() * colors);
+    for (const Pixel pixel : pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    Bytes png;
+    stbi_write_png_to_func(append, &png, size.x, size.y, colors, rgb.data(), size.x * colors);
+    return png;
+}
+
 Bytes Image::encodeJpeg(int quality) const {
     Bytes jpeg;
     stbi_write_jpg_to_func(append, &jpeg, size.x, size.y, channels, pixels.data(), quality);

@@ -24,6 +24,8 @@ struct Image {
     /// Reads PNG or JPEG. Empty for anything else, and for a picture too large to be meant for us.
     static std::optional<Image> decode(std::string_view bytes);
     Bytes encodePng() const;
+    /// Without the alpha channel, for pictures that are opaque anyway, such as a grab of the screen.
+    Bytes encodeOpaquePng() const;
     /// Lossy and small, for pictures that people only look at; `quality` runs from 1 to 100.
     Bytes encodeJpeg(int quality) const;
     /// The next level of a mipmap: half as large on each side, but at least one pixel, each pixel blending the
