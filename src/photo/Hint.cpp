@@ -18,9 +18,4 @@ void Hint::onEnable() {
     after(readingSeconds, [this] { hide(); });
 }
 
-Hint& addDecoratingHint(Widget& parent) {
-    return parent.add<Hint>("NotifHias", centered({0, -340}, {520, 92}), "prop/backhand-index-pointing-up",
-                            "Tarik stiker ke atas untuk menghias fotomu!");
-}
-
 }  // namespace rz::photo

@@ -13,7 +13,4 @@ private:
     void onEnable() override;
 };
 
-/// The one that explains the stickers.
-Hint& addDecoratingHint(Widget& parent);
-
 }  // namespace rz::photo

@@ -10,9 +10,13 @@
 namespace rz::photo {
 namespace {
 
-constexpr float previewHeight = 1024, grabbedPreviewWidth = 900;
-/// Above the middle, clear of the tray and of the saved notice.
-constexpr float previewLift = 108;
+constexpr float grabbedPreviewWidth = 900;
+/// The editing page is stacked from the bottom of the upright screen: the buttons, the tray, the hint, and above them
+/// the photo, as large as the rest leaves it and touched by none of them.
+constexpr float edge = 20, bottomMargin = 24, gap = 14;
+constexpr float buttonHeight = 120, retakeWidth = 210, saveWidth = 260, trayHeight = 124, hintHeight = 76;
+constexpr float trayBottom = bottomMargin + buttonHeight + gap, hintBottom = trayBottom + trayHeight + gap;
+constexpr float photoBelow = hintBottom + hintHeight + gap, photoAbove = 24;
 
 }  // namespace
 
@@ -50,17 +54,27 @@ void SelfieBooth::addEditPage(const std::string& table) {
 
     tools = editPage_->addGroup("tools");
     editor_ = print.add<ZoomRotate>("Foto", fill());
-    addBackButton(*tools, [this] { backToCamera(); });
-    editor_->BinSampah = tools->add<PictureBox>("BinSampah", centered({-290, -566}, {128, 128}), "prop/wastebasket");
-    addButton(*tools, centered({-104, -566}, {230, 128}), {"Ulangi", "ui/icon/retry", theme().secondary},
-              [this] { backToCamera(); });
-    addButton(*tools, centered({176, -566}, {300, 128}), {"Simpan", "ui/icon/download"}, [this] { SavePicture(); });
+    // The bin stands at the row's end with a gap on either side, so that a sticker can be thrown in without a button
+    // under it; the retake button lies halfway between it and the save button. Retaking is the way back, and the back
+    // key's too: a back button in the corner would cover the photo.
+    editor_->BinSampah = tools->add<PictureBox>(
+        "BinSampah", at(Anchor::BottomLeft, {edge, bottomMargin}, Vec2(buttonHeight)), "prop/wastebasket");
+    addButton(*tools, at(Anchor::Bottom, {(buttonHeight - saveWidth) / 2, bottomMargin}, {retakeWidth, buttonHeight}),
+              {"Ulangi", "ui/icon/retry", theme().secondary}, [this] { backToCamera(); })
+        .answersBack = true;
+    addButton(*tools, at(Anchor::BottomRight, {-edge, bottomMargin}, {saveWidth, buttonHeight}),
+              {"Simpan", "ui/icon/download"}, [this] { SavePicture(); });
     for (const SelfieTheme& look : themes) {
-        trays_.emplace_back(
-            tools->add<StickerTray>(look.key, centered({0, -440}, {720, 116}), look.stickers, *editor_));
+        trays_.emplace_back(tools->add<StickerTray>(look.key, band(Anchor::Bottom, trayBottom, trayHeight, edge),
+                                                    look.stickers, *editor_));
         trays_.back()->hide();
     }
     editPage_->hide();
+}
+
+Hint& SelfieBooth::addDecoratingHint() {
+    return tools->add<Hint>("NotifHias", band(Anchor::Bottom, hintBottom, hintHeight, edge),
+                            "prop/backhand-index-pointing-up", "Tarik stiker ke atas untuk menghias fotomu!");
 }
 
 void SelfieBooth::Decoration(std::string_view key) {
@@ -81,6 +95,12 @@ void SelfieBooth::backToCamera() {
     facemask->advice->show();
 }
 
+Routine SelfieBooth::sizeForEditing(float seconds) {
+    const float height = size().y - photoBelow - photoAbove;
+    return sizePreview(std::min(height, (size().x - 2 * edge) * size().y / size().x), (photoBelow - photoAbove) / 2,
+                       seconds);
+}
+
 Routine SelfieBooth::sizePreview(float height, float y, float seconds) {
     Node& print = *preview_->node().parent();
     const Timing timing{seconds, Ease::Out};
@@ -95,7 +115,7 @@ Routine SelfieBooth::shoot() {
     preview_->picture = (co_await capture(*this)).picture;
     co_await seconds(secondsAfterGrab);
     editPage_->show();
-    run(sizePreview(previewHeight, previewLift, 0.35f));
+    run(sizeForEditing(0.35f));
     decorating();
 }
 
@@ -112,7 +132,7 @@ Routine SelfieBooth::save() {
     preview_->picture = photo.picture;
     editor_->hide();
     co_await sizePreview(grabbedPreviewWidth * size().y / size().x, 0, secondsAfterGrab);
-    run(sizePreview(previewHeight, previewLift, 0.4f));
+    run(sizeForEditing(0.4f));
     popupSuccess_->report(photo.saveToAlbum());
     saved();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "photo/Hint.h"
 #include "photo/Photo.h"
 #include "photo/face/FaceMask.h"
 #include "photo/stickers/StickerTray.h"
@@ -33,6 +34,8 @@ protected:
     /// The editing page's controls.
     Ref<Widget> tools;
 
+    /// The one that explains the stickers, on the editing page.
+    Hint& addDecoratingHint();
     /// Shows that theme's frame, mask and stickers, and no other's. An unknown key changes nothing.
     void Decoration(std::string_view key);
 
@@ -47,6 +50,8 @@ private:
     void backToCamera();
     Routine shoot();
     Routine save();
+    /// Large and whole above the editing page's controls, which stay clear of it.
+    Routine sizeForEditing(float seconds);
     Routine sizePreview(float height, float y, float seconds);
 
     std::vector<Ref<Widget>> dekorasi_, trays_;

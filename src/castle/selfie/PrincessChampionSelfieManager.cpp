@@ -36,7 +36,7 @@ PrincessChampionSelfieManager::PrincessChampionSelfieManager(SceneTransitionAnim
     addThemeButtons();
     NotifFrame = championSelfieUI->add<photo::Hint>("NotifFrame", centered({0, 396}, {480, 100}), "prop/framed-picture",
                                                     "Pilih bingkai, lalu senyum ke kamera!");
-    NotifHias = photo::addDecoratingHint(*tools);
+    NotifHias = addDecoratingHint();
     Decoration(themes.front().key);
 }
 

@@ -9,7 +9,9 @@ namespace rz::photo {
 namespace {
 
 constexpr int inView = 5;
-constexpr float pitch = 92, page = inView * pitch;
+constexpr float pitch = 88, page = inView * pitch;
+/// Between an arrow and the tray's edge, and between an arrow and the stickers.
+constexpr float inset = 10;
 
 }  // namespace
 
@@ -29,13 +31,13 @@ bool ExampleDragDropItem::OnDragDropRelease() {
 
 StickerTray::StickerTray(const std::vector<std::string>& stickers, ZoomRotate& surface)
     : furthest_(std::max(0.f, float(stickers.size()) * pitch - page)) {
-    const Vec2 arrow = Vec2{80, 86} * uprightControlScale();
-    // The arrows stand half over the ends of the tray.
-    addPlate(*this, fill({arrow.x - 10, 0}), cardPlate(theme().paper));
-    left_ = addIconButton(*this, "GeserKiri", at(Anchor::Left, {6, 0}, arrow), "ui/icon/back", theme().secondary,
+    const Vec2 arrow = Vec2{60, 65} * uprightControlScale();
+    // The arrows lie inside the tray at its ends, so that it reads as one thing and no arrow hangs over the photo.
+    addPlate(*this, fill(), cardPlate(theme().paper));
+    left_ = addIconButton(*this, "GeserKiri", at(Anchor::Left, {inset, 0}, arrow), "ui/icon/back", theme().secondary,
                           [this] { MoveScroll(page); });
-    right_ = addIconButton(*this, "GeserKanan", at(Anchor::Right, {-6, 0}, arrow), "ui/icon/next", theme().secondary,
-                           [this] { MoveScroll(-page); });
+    right_ = addIconButton(*this, "GeserKanan", at(Anchor::Right, {-inset, 0}, arrow), "ui/icon/next",
+                           theme().secondary, [this] { MoveScroll(-page); });
     row_ = addGroup("row");
     for (int i = 0; i < std::ssize(stickers); ++i)
         row_->add<ExampleDragDropItem>(fmt::format("Stiker{}", i),

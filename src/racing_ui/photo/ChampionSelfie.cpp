@@ -1,7 +1,6 @@
 #include "racing_ui/photo/ChampionSelfie.h"
 
 #include "engine/content/Table.h"
-#include "photo/Hint.h"
 #include "photo/SelfieBooth.h"
 #include "racing/flow/SceneNames.h"
 #include "racing/garage/Era.h"
@@ -20,7 +19,7 @@ class ChampionSelfie : public photo::SelfieBooth {
 public:
     ChampionSelfie()
         : SelfieBooth(loadTable<std::vector<photo::SelfieTheme>>("racing/selfie/themes"), "racing/selfie/table", goOn),
-          hint_(photo::addDecoratingHint(*tools)) {
+          hint_(addDecoratingHint()) {
         Decoration(ChangeScene::namaEra);
     }
 
