@@ -26,6 +26,13 @@ std::vector<Baker> allBakers() {
     };
 }
 
+void checkCode(const Path& project, const std::vector<Baker>& bakers) {
+    for (const Baker& baker : bakers)
+        for (const std::string& path : baker.code)
+            if (!std::filesystem::exists(project / path))
+                fail("the baker of {} is made from {}, which is gone: name what took its place", baker.ending, path);
+}
+
 std::vector<std::string> findSources(const Path& project) {
     std::vector<std::string> sources;
     for (const std::string& file : filesUnder(project / "content"))

@@ -6,6 +6,10 @@ namespace rz::bake {
 
 std::vector<Baker> allBakers();
 
+/// Stops the bake where a baker names a file or folder of its code that the project no longer has. Its digest would
+/// be that of nothing, so a change to the code that took its place would leave the baker's results as they were.
+void checkCode(const Path& project, const std::vector<Baker>& bakers);
+
 /// What a project has to bake: the files in the folders of content/, except those in a folder named "parts" (other
 /// sources include them), and the props that its code and tables name.
 std::vector<std::string> findSources(const Path& project);

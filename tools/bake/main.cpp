@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     if (cache.empty()) cache = output / "bake-cache";
 
     try {
+        bake::checkCode(project, bake::allBakers());
         bake::Oven oven(project, cache, bake::allBakers());
         auto sources = bake::findSources(project);
         std::erase_if(sources, [&](const std::string& source) { return !source.starts_with(preview); });

@@ -30,7 +30,7 @@ void bakeTrack(Job& job) {
 
 std::vector<std::string> trackCode() {
     std::vector<std::string> code = modelCode();
-    code.insert(code.end(), {"tools/bake/track", "src/racing/track/TrackData.h", "src/racing/track/SceneryData.h"});
+    code.insert(code.end(), {"tools/bake/track", "src/records/racing/TrackData.h", "src/records/racing/SceneryData.h"});
     return code;
 }
 
