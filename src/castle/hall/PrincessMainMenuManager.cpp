@@ -26,8 +26,10 @@ namespace rz::castle {
 namespace {
 
 constexpr const char* SorcererTheme = "castle/music/raid";
-/// Within the area in view, so that the pets are there to greet the child.
-constexpr std::array PetSpawnPoints{-5.6f, -2.f, 2.f, 5.6f};
+/// Within the middle of the area in view, so that the pets are there to greet the child: together with the step to
+/// either side, a new pet stands a few seconds' walk from either edge of the narrowest view, not at the edge where one
+/// stroll takes it out of sight.
+constexpr std::array PetSpawnPoints{-3.f, -1.f, 1.f, 3.f};
 
 constexpr float elbowRoom = 2.2f;
 /// The princess and the knight are broader than a pet.
