@@ -9,8 +9,10 @@ namespace {
 using namespace minigames;
 
 constexpr int dishesATier = 3;
-constexpr Vec2 cardSize{366, 146}, cardPitch{380, 158};
-constexpr float topRow = 168;
+// The rows are packed so that the board stands clear of the back button in the corner, even where the screen is
+// 1280 by 720, and of the pantry below it.
+constexpr Vec2 cardSize{366, 136}, cardPitch{380, 146};
+constexpr float topRow = 146;
 constexpr Color tierColors[]{rgb(0xfff6e5), rgb(0xffe3ee), rgb(0xece0ff)};
 constexpr const char* unlockTexts[]{"", "Buka cerita ke-4", "Buka cerita ke-8"};
 
@@ -18,7 +20,7 @@ float rowOf(int tier) { return topRow - cardPitch.y * float(tier); }
 
 void dressDishButton(Button& button, const ListMenu& recipe) {
     addPlate(button, fill(), buttonPlate(tierColors[recipe.tier]));
-    addPicture(button, at(Anchor::Left, {4, 6}, {166, 133}), recipe.dishPicture());
+    addPicture(button, at(Anchor::Left, {6, 4}, {156, 125}), recipe.dishPicture());
     addLabel(button, at(Anchor::TopRight, {-12, -14}, {186, 44}), recipe.nameMenu, inkText(32).onOneLine());
     if (button.locked()) return;
 
@@ -42,7 +44,9 @@ void addLock(Widget& page, const Layout& card, int tier) {
 }  // namespace
 
 RecipePage::RecipePage(int tier, std::function<void(int dish)> onSelect) {
-    addPlate(*this, centered({0, 8}, {1184, 520}), panelPlate()).style.color = rgb(0xf7c9dc);
+    Plate& board = addPlate(*this, centered({}, {1184, 472}), panelPlate());
+    board.node().name = "RecipeBoard";
+    board.style.color = rgb(0xf7c9dc);
     const std::vector<ListMenu>& menu = cookbook().Menu;
     for (int dish = 0; dish < int(menu.size()); ++dish) {
         const ListMenu& recipe = menu[dish];
