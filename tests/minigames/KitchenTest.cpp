@@ -170,7 +170,8 @@ TEST(KitchenLayout, TheRecipeBoardStandsClearOfTheBackButton) {
     for (const IVec2& size : {IVec2{1280, 720}, IVec2{1600, 720}, IVec2{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         playtest::Journey journey({.screenSize = size});
-        journey.play(playtest::parseScript("scene PrincessMiniGameKitchen\nuntil-reachable Back", "test", JOURNEY_FOLDER));
+        journey.play(
+            playtest::parseScript("scene PrincessMiniGameKitchen\nuntil-reachable Back", "test", JOURNEY_FOLDER));
         const Rect back = world().scene().find("Back")->get<Widget>().screenRect();
         const Rect board = world().scene().find("RecipeBoard")->get<Widget>().screenRect();
         EXPECT_TRUE(back.intersection(board).empty());
