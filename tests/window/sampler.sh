@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Works the sampler in a real window with real mouse and key events. Needs a display; takes the game's path.
+# Works the sampler in a real window with real mouse and key events, then asks the game to quit as a desktop does and
+# requires a clean exit: under the sanitizers that is where the window's process is checked for leaks. Needs a display;
+# takes the game's path.
 set -euo pipefail
 profile=$(mktemp -d)
 "$1" --data "$profile" --scene Sampler 2>"$profile/log" &
 game=$!
-trap 'kill $game 2>/dev/null; wait $game || true; cat "$profile/log"; rm -rf "$profile"' EXIT
+trap '[ -z "$game" ] || kill $game 2>/dev/null; wait; cat "$profile/log"; rm -rf "$profile"' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Radezir Rizu Dovu$' | head -n 1)
 xdotool windowmove "$window" 0 0 windowsize "$window" 640 360 windowfocus "$window"
@@ -17,7 +19,13 @@ xdotool type Dewii && xdotool key BackSpace Return
 click 385 222
 click 550 288
 for _ in $(seq 120); do
-    grep -q 'Selamat, Dewi!' "$profile/log" && exit 0
+    if grep -q 'Selamat, Dewi!' "$profile/log"; then
+        kill -TERM $game
+        status=0
+        wait $game || status=$?
+        game=
+        exit $status
+    fi
     sleep 0.5
 done
 exit 1
