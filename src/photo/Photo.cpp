@@ -26,7 +26,10 @@ bool Photo::saveToAlbum() const {
     return saveToGallery(album, wallClock().now().format("yyyyMMddHHmmss") + ".png", png);
 }
 
+void readyShutter() { graphics().smoothNextFrame(); }
+
 Task<Photo> capture(Ref<Widget> screen) {
+    graphics().smoothNextFrame();
     co_await endOfFrame();
     Image grab = graphics().grabScreen();
     Photo photo{.picture = PictureRef(grab)};

@@ -19,6 +19,10 @@ struct Photo {
     [[nodiscard]] bool saveToAlbum() const;
 };
 
+/// For a screen with a shutter, as it opens. A software renderer takes long over its first frame with smooth edges,
+/// which then falls among the frames of opening instead of on the shutter.
+void readyShutter();
+
 /// Grabs the screen at the end of this frame, with a click and a flash over `screen`. The last grab is also kept in
 /// the cache folder.
 Task<Photo> capture(Ref<Widget> screen);

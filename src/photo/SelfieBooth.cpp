@@ -32,6 +32,7 @@ SelfieBooth::SelfieBooth(std::vector<SelfieTheme> looks, const std::string& tabl
     addCameraPage(std::move(back));
     addEditPage(table);
     popupSuccess_ = add<SavedNotice>("PopupSuccess", fill());
+    readyShutter();
 }
 
 void SelfieBooth::addCameraPage(std::function<void()> back) {

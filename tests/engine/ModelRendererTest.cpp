@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "bake/model/MeshBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -50,6 +52,30 @@ TEST_F(ModelDrawing, FadingShowsTheGroundNotTheOutlineBehindAndFogCoversByDistan
     model.style.tint.a = 1;
     camera.fog = {rgb(0x0000ff), 8, 10};
     expectAt(0, rgb(0x800080));
+}
+
+// The shutter reads the frame that was drawn for the screen, which must be the smooth picture a grab draws, and only
+// at that frame's end: a later grab draws what the scene has become.
+TEST_F(ModelDrawing, AKeptFrameIsTheSmoothGrabOfItsOwnFrameOnly) {
+    graphics().smoothing = false;
+    const auto presented = [] { graphics().present(); };
+    const auto sameAs = [](const Image& a, const Image& b) {
+        return a.size == b.size && std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * 4) == 0;
+    };
+    engine.frame(1.f / framesPerSecond, presented);
+    const Image drawnForTheGrab = graphics().grabScreen();
+
+    graphics().smoothNextFrame();
+    engine.frame(1.f / framesPerSecond, presented);
+    model.node().localPosition.x = -2;
+    EXPECT_TRUE(sameAs(graphics().grabScreen(), drawnForTheGrab));
+    expectAt(-2, rgb(0xff0000));
+
+    graphics().smoothNextFrame();
+    engine.frame(1.f / framesPerSecond, presented);
+    model.node().localPosition.x = 0;
+    engine.frame(1.f / framesPerSecond);
+    expectAt(0, rgb(0xff0000));
 }
 
 // What stands over a figure goes on its head, not on a look that it shows only now and then.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -51,7 +52,9 @@ Graphics::~Graphics() = default;
 
 void Graphics::present() {
     window_.ensureContext();
-    const bool smooth = smoothing.value_or(!window_.softwareRendered());
+    const bool keep = std::exchange(smoothNext_, false);
+    const bool smooth = keep || smoothing.value_or(!window_.softwareRendered());
+    kept_ = keep ? std::optional(gameTime().frame()) : std::nullopt;
     if (!window_.visible()) {
         drawOffscreen(smooth);
         glFinish();
@@ -72,7 +75,7 @@ Image Graphics::grabWindow() { return grab({{}, screen().window}); }
 
 Image Graphics::grab(Rect pixels) {
     window_.ensureContext();
-    drawOffscreen(true);
+    if (std::exchange(kept_, std::nullopt) != gameTime().frame()) drawOffscreen(true);
     Image image(pixels.size());
     glBindFramebuffer(GL_FRAMEBUFFER, plain_->ofWindowSize());
     glReadPixels(int(pixels.min.x), int(pixels.min.y), image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -20,6 +20,9 @@ public:
 
     /// Draws and shows the frame, and returns when that is done. Without a visible window, it is drawn all the same.
     void present();
+    /// Draws the next frame with smooth edges and keeps it, so that a grab at its end reads it instead of drawing the
+    /// screen a second time.
+    void smoothNextFrame() { smoothNext_ = true; }
     /// The screen as it looks now, always with smooth edges.
     Image grabScreen();
     /// The same with the bars around a portrait screen.
@@ -40,7 +43,9 @@ private:
     std::function<void(Painter&)> drawInterface_;
     Painter painter_;
     std::unique_ptr<Framebuffer> plain_, multisampled_;
-    bool drawingSmoothly_ = false;
+    bool drawingSmoothly_ = false, smoothNext_ = false;
+    /// The frame whose smooth drawing is still in the plain framebuffer for a grab.
+    std::optional<long> kept_;
 };
 
 inline Graphics& graphics() { return Graphics::current(); }

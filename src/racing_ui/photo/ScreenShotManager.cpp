@@ -35,6 +35,7 @@ ScreenShotManager::ScreenShotManager() {
     bannerGO = addNotice(*this, "bannerGO", "Lomba Foto", {}, "Ikutkan foto juaramu!");
     bannerGO->addChoice({"Ikut Yuk!", "prop/camera-with-flash"}, [this] { HyperlinkBanner(); });
     bannerGO->addCloseButton();
+    photo::readyShutter();
 }
 
 Button& ScreenShotManager::addShutter(Widget& parent, Layout place) {
