@@ -122,7 +122,16 @@ TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingItAnd
         fall();
         const float fellAt = petPlace().x;
         // The offer asks again after a rescue that told what was happening.
-        play("until \"Mau ditolong\"\ntap-when Tolong!\nwait 0.5\nexpect \"Peri datang menolong\"\nwait 3.5");
+        play("until \"Mau ditolong\"");
+        const Node& offer = *world().scene().find("PoUpSecondChange");
+        const auto waitingFairy = [&] { return offer.find("WaitingFairy")->get<Widget>().live(); };
+        EXPECT_TRUE(waitingFairy());
+        play("tap-when Tolong!\nwait 0.5\nexpect \"Peri datang menolong\"\nwait 1");
+        // Halfway she lingers on the river beside the pet, in place of her picture and below the pop-up's title.
+        const Rect flying = world().scene().find("FairyVisit")->find("Fairy")->get<Widget>().screenRect();
+        EXPECT_NEAR(flying.center().y, offer.find("River")->get<Widget>().screenRect().center().y, 40);
+        EXPECT_FALSE(waitingFairy());
+        play("wait 2.5");
         EXPECT_TRUE(game().GameStarted && game().pet->onGround);
         EXPECT_NEAR(petPlace().x, fellAt, 20);
         EXPECT_EQ(game().SpecialSkillAmount, skillGivenBack);

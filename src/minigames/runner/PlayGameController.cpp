@@ -87,8 +87,12 @@ void PlayGameController::addHud(const VoiceControl& voice) {
 void PlayGameController::addSecondChanceOffer() {
     PoUpSecondChange = addNotice(*popups, "PoUpSecondChange", "Byuur!", {}, secondChanceQuestion);
     Plate& river = addPlate(PoUpSecondChange->panel(), band(Anchor::Top, -54, 170, 110), {.color = rgb(0xcdeeff)});
-    sway(addPicture(river, centered({-90, 0}, {180, 180}), Character::fairy().portrait(Character::Mood::Happy)),
-         {.bob = 6});
+    river.node().name = "River";
+    river_ = river;
+    waitingFairy_ = sway(
+        addPicture(river, centered({-90, 0}, {180, 180}), Character::fairy().portrait(Character::Mood::Happy)),
+        {.bob = 6});
+    waitingFairy_->node().name = "WaitingFairy";
     Widget& swimmer = sway(river.addGroup("swimmer", centered({90, -4}, {150, 150})), {.bob = 3, .rock = 5});
     addPicture(swimmer, fill(), chosenPet().portrait(Character::Mood::Sad));
     addPicture(swimmer, at(Anchor::Bottom, {0, -14}, {170, 76}), "castle/runner/ripple");
@@ -183,6 +187,7 @@ void PlayGameController::PlayerDead() {
 void PlayGameController::OptionSecondChance() {
     playSound("sound/fairy");
     PoUpSecondChange->text->setText(secondChanceQuestion);
+    waitingFairy_->show();
     secondChanceChoices_->show();
     PoUpSecondChange->show();
 }
@@ -197,6 +202,10 @@ Routine PlayGameController::revive() {
     pet->hide();
     // The pop-up stays until the pet is back, so it says what is happening, and the fairy flies in front of it.
     PoUpSecondChange->text->setText("Peri datang menolong! Siap berlari lagi, ya!");
+    // She flies along the river to the pet, below the pop-up's title, in place of her picture.
+    const Rect sky = fairyVisit->screenRect(), water = river_->screenRect();
+    fairyVisit->height = (water.center().y - sky.center().y) * fairyVisit->size().y / sky.size().y;
+    waitingFairy_->hide();
     fairyVisit->node().bringToFront();
     fairyVisit->play();
     co_await seconds(comebackSeconds);

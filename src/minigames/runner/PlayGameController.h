@@ -59,7 +59,7 @@ private:
     Ref<Label> uiScore, FairyHelp;
     Ref<Bar> SliderHappines;
     Ref<Notice> PoUpSecondChange;
-    Ref<Widget> secondChanceChoices_;
+    Ref<Widget> river_, secondChanceChoices_, waitingFairy_;
     RoutineHandle sliderMove_, flight_;
     bool PlayerRevived = false;
 };
