@@ -89,9 +89,9 @@ void PlayGameController::addSecondChanceOffer() {
     Plate& river = addPlate(PoUpSecondChange->panel(), band(Anchor::Top, -54, 170, 110), {.color = rgb(0xcdeeff)});
     river.node().name = "River";
     river_ = river;
-    waitingFairy_ = sway(
-        addPicture(river, centered({-90, 0}, {180, 180}), Character::fairy().portrait(Character::Mood::Happy)),
-        {.bob = 6});
+    waitingFairy_ =
+        sway(addPicture(river, centered({-90, 0}, {180, 180}), Character::fairy().portrait(Character::Mood::Happy)),
+             {.bob = 6});
     waitingFairy_->node().name = "WaitingFairy";
     Widget& swimmer = sway(river.addGroup("swimmer", centered({90, -4}, {150, 150})), {.bob = 3, .rock = 5});
     addPicture(swimmer, fill(), chosenPet().portrait(Character::Mood::Sad));
