@@ -65,10 +65,6 @@ Widget& CodePage::addForm(const char* shop, bool withTransaction) {
                              [this, transaction, &code] {
                                  backend::Receipt receipt{.code = std::string(trimmed(code.text()))};
                                  if (transaction) receipt.transaction = std::string(trimmed(transaction->text()));
-                                 if (receipt.transaction && receipt.transaction->empty())
-                                     return refuse("Nomor transaksi masih kosong. Ketik nomor dari struk dulu, ya.");
-                                 if (receipt.code.empty())
-                                     return refuse("Kode unik masih kosong. Ketik kode dari struk dulu, ya.");
                                  run(redeem(std::move(receipt)));
                              });
     joinFields(form, send);
@@ -87,13 +83,6 @@ void CodePage::InputKode(Widget& panel) {
     shown_ = panel;
     for (TextField* field : panel.node().findAllBelow<TextField>()) field->setText("");
     panel.show();
-}
-
-// An empty entry could only ever come back wrong, so it is not sent: the parent hears what is missing instead.
-void CodePage::refuse(std::string missing) {
-    playSound("sound/wrong");
-    popupErrorkode->text->setText(std::move(missing));
-    popupErrorkode->show();
 }
 
 Routine CodePage::redeem(backend::Receipt receipt) {

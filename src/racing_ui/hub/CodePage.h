@@ -16,7 +16,6 @@ private:
     void addShop(const char* name, const char* picture, float x, Widget& form);
     Widget& addForm(const char* shop, bool withTransaction);
     void InputKode(Widget& panel);
-    void refuse(std::string missing);
     Routine redeem(backend::Receipt receipt);
 
     Ref<Widget> panelToko, shown_, prize_;
