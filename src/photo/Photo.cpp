@@ -32,15 +32,18 @@ Task<Photo> capture(Ref<Widget> screen) {
     graphics().smoothNextFrame();
     co_await endOfFrame();
     Image grab = graphics().grabScreen();
-    Photo photo{.picture = PictureRef(grab)};
 
     playSound("sound/shutter");
     auto& flash = screen->add<ColorBox>("flash", fill(), white);
     flash.run(fadeAway(flash));
     // Packing a screenful takes about a tenth of a second, which the flash fills instead of a frame that stands still.
-    photo.png = co_await background().run([grab = std::move(grab)] { return grab.encodeOpaquePng(); });
-    replaceFileSoon(folders().cache / "shared img.png", [png = photo.png] { return png; });
-    co_return photo;
+    // The grab comes back for the picture, since copying a screenful would hold up the shutter's frame again.
+    auto [pixels, png] = co_await background().run([grab = std::move(grab)]() mutable {
+        Bytes packed = grab.encodeOpaquePng();
+        return std::pair(std::move(grab), std::move(packed));
+    });
+    replaceFileSoon(folders().cache / "shared img.png", [png] { return png; });
+    co_return Photo{.picture = PictureRef(std::move(pixels)), .png = std::move(png)};
 }
 
 void SavedNotice::report(bool saved) {
