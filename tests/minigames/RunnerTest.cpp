@@ -1,5 +1,6 @@
 #include "engine/audio/Wav.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Font.h"
 #include "engine/ui/PictureBox.h"
 #include "minigames/Drawings.h"
 #include "minigames/PetGameTest.h"
@@ -26,6 +27,14 @@ protected:
     }
 
     static Vec3 petPlace() { return game().pet->node().position(); }
+
+    /// Where a label's lines are drawn, in its middle.
+    static Rect linesOf(const Label& label) {
+        const Label::Fitted& fitted = label.fitted();
+        const float units = (float(fitted.lines.size() - 1) * Font::lineHeight + 1) * fitted.size;
+        const Rect band = label.screenRect();
+        return Rect::around(band.center(), {band.size().x, units * band.size().y / label.size().y});
+    }
 
     /// With a single shout at each edge.
     void runUntil(const std::function<bool()>& arrived) {
@@ -126,10 +135,20 @@ TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingItAnd
         const Node& offer = *world().scene().find("PoUpSecondChange");
         const auto waitingFairy = [&] { return offer.find("WaitingFairy")->get<Widget>().live(); };
         EXPECT_TRUE(waitingFairy());
-        play("tap-when Tolong!\nwait 0.5\nexpect \"Peri datang menolong\"\nwait 1");
-        // Halfway she lingers on the river beside the pet, in place of her picture and below the pop-up's title.
-        const Rect flying = world().scene().find("FairyVisit")->find("Fairy")->get<Widget>().screenRect();
-        EXPECT_NEAR(flying.center().y, offer.find("River")->get<Widget>().screenRect().center().y, 40);
+        play("tap-when Tolong!\nwait 0.5\nexpect \"Peri datang menolong\"");
+        // The pop-up has shrunk to what it still holds: its text ends a little above its foot.
+        const auto& shown = offer.get<Notice>();
+        const Rect text = linesOf(*shown.text), panel = shown.panel().screenRect();
+        EXPECT_GT(text.min.y - panel.min.y, 20);
+        EXPECT_LT(text.min.y - panel.min.y, text.size().y + 40);
+        // All the way she flies along the river, clear of the text, and halfway lingers beside the pet, in place of
+        // her picture and below the pop-up's title.
+        const Widget& flyer = world().scene().find("FairyVisit")->find("Fairy")->get<Widget>();
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            player().frame();
+            if (flyer.live()) EXPECT_TRUE(flyer.screenRect().intersection(text).empty()) << "frame " << frame;
+        }
+        EXPECT_NEAR(flyer.screenRect().center().y, offer.find("River")->get<Widget>().screenRect().center().y, 40);
         EXPECT_FALSE(waitingFairy());
         play("wait 2.5");
         EXPECT_TRUE(game().GameStarted && game().pet->onGround);

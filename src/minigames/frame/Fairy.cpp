@@ -26,19 +26,35 @@ void FairyButton::setCount(int count) {
     usedUp_->show(count <= 0);
 }
 
+namespace {
+
+constexpr float usualFigure = 260;
+
+ParticleStyle stardust(bool falling) {
+    ParticleStyle dust{.picture = "fx/star",
+                       .colors = {palette::gold, white, palette::pink, palette::sky},
+                       .rate = 70,
+                       .lifetime = {0.7f, 1.3f},
+                       .size = {16, 42},
+                       .growth = 0.2f,
+                       .speed = {30, 190},
+                       .gravity = {0, -320, 0},
+                       .spin = 200};
+    if (falling) return dust;
+    // Near where she passed, a band's half height at the most.
+    dust.lifetime = {0.4f, 0.8f};
+    dust.size = {12, 30};
+    dust.speed = {10, 60};
+    dust.gravity = {};
+    return dust;
+}
+
+}  // namespace
+
 FairyVisit::FairyVisit() {
-    dust_ = add<ParticleView>("stardust", centered({}, {}),
-                              ParticleStyle{.picture = "fx/star",
-                                            .colors = {palette::gold, white, palette::pink, palette::sky},
-                                            .rate = 70,
-                                            .lifetime = {0.7f, 1.3f},
-                                            .size = {16, 42},
-                                            .growth = 0.2f,
-                                            .speed = {30, 190},
-                                            .gravity = {0, -320, 0},
-                                            .spin = 200});
+    dust_ = add<ParticleView>("stardust", centered({}, {}), stardust(true));
     dust_->emitting = false;
-    fairy_ = addGroup("Fairy", centered({}, {260, 260}));
+    fairy_ = addGroup("Fairy", centered({}, Vec2(usualFigure)));
     addPicture(*fairy_, fill({-60, -60}), "fx/glow", rgb(0xfff3b0));
     // Her portrait has a shadow at its foot, which is cut off in the air.
     Widget& frame = fairy_->addGroup("frame");
@@ -50,19 +66,31 @@ FairyVisit::FairyVisit() {
 void FairyVisit::play() {
     playSound("sound/fairy");
     flight_.stop();
-    flight_ = run(fly());
+    flight_ = run(fly(height, usualFigure, true));
 }
 
-Routine FairyVisit::fly() {
+void FairyVisit::playAlong(Rect band) {
+    const float unitsPerPixel = size().y / screenRect().size().y;
+    playSound("sound/fairy");
+    flight_.stop();
+    flight_ = run(fly((band.center().y - screenRect().center().y) * unitsPerPixel, band.size().y * unitsPerPixel, false));
+}
+
+Routine FairyVisit::fly(float above, float figure, bool dustFalls) {
+    const float scale = figure / usualFigure;
+    fairy_->node().localScale = Vec3(scale, scale, 1);
+    dust_->cloud.style = stardust(dustFalls);
+    // Falling dust leaves from behind her feet; dust that stays stays about her.
+    const Vec3 dustFrom = dustFalls ? Vec3(-50, -50, 0) : Vec3(-figure / 4, 0, 0);
     fairy_->show();
     dust_->emitting = true;
-    co_await tween({duration, Ease::Linear}, [this](float t) {
+    co_await tween({duration, Ease::Linear}, [&](float t) {
         // She rushes in, lingers in the middle and rushes out.
-        const float along = 2 * t - 1, reach = size().x / 2 + fairy_->size().x;
-        const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along), height + 30 * std::sin(t * 4 * pi),
-                         0};
+        const float along = 2 * t - 1, reach = size().x / 2 + figure;
+        const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along),
+                         above + 30 * scale * std::sin(t * 4 * pi), 0};
         fairy_->node().localPosition = place;
-        dust_->node().localPosition = place - Vec3(50, 50, 0);
+        dust_->node().localPosition = place + dustFrom;
     });
     dust_->emitting = false;
     fairy_->hide();

@@ -30,9 +30,12 @@ public:
 
     /// From the start, with her sound.
     void play();
+    /// The same along a narrow band of the screen, such as a picture in a pop-up: she is as tall as the band, and her
+    /// stardust twinkles about her in it instead of falling from her onto what lies below.
+    void playAlong(Rect band);
 
 private:
-    Routine fly();
+    Routine fly(float above, float figure, bool dustFalls);
 
     Ref<Widget> fairy_;
     Ref<ParticleView> dust_;

@@ -102,6 +102,7 @@ void PlayGameController::addSecondChanceOffer() {
     Button& accept = PoUpSecondChange->addChoice({"Tolong!", "prop/magic-wand"});
     accept.onClick = [this] { SecondChange(); };
     secondChanceChoices_ = accept.parent();
+    offerPlace_ = PoUpSecondChange->panel().layout;
 }
 
 void PlayGameController::start() {
@@ -186,6 +187,7 @@ void PlayGameController::PlayerDead() {
 
 void PlayGameController::OptionSecondChance() {
     playSound("sound/fairy");
+    PoUpSecondChange->panel().layout = offerPlace_;
     PoUpSecondChange->text->setText(secondChanceQuestion);
     waitingFairy_->show();
     secondChanceChoices_->show();
@@ -198,16 +200,29 @@ void PlayGameController::SecondChange() {
     run(revive());
 }
 
+Routine PlayGameController::fitOffer(float bottom) {
+    Plate& panel = PoUpSecondChange->panel();
+    const Rect shown = panel.screenRect();
+    const float unitsPerPixel = panel.size().y / shown.size().y;
+    const float top = panel.layout.offset.y + panel.layout.size.y / 2;
+    const float from = panel.layout.size.y, to = (shown.max.y - bottom) * unitsPerPixel;
+    // Its top stays where it is, under the fairy's way.
+    co_await tween({0.3f, Ease::Out}, [&](float t) {
+        panel.layout.size.y = glm::mix(from, to, t);
+        panel.layout.offset.y = top - panel.layout.size.y / 2;
+    });
+}
+
 Routine PlayGameController::revive() {
     pet->hide();
     // The pop-up stays until the pet is back, so it says what is happening, and the fairy flies in front of it.
     PoUpSecondChange->text->setText("Peri datang menolong! Siap berlari lagi, ya!");
+    // Without its choices the pop-up ends with its text, whose band leaves a margin below a line.
+    run(fitOffer(PoUpSecondChange->text->screenRect().min.y));
     // She flies along the river to the pet, below the pop-up's title, in place of her picture.
-    const Rect sky = fairyVisit->screenRect(), water = river_->screenRect();
-    fairyVisit->height = (water.center().y - sky.center().y) * fairyVisit->size().y / sky.size().y;
     waitingFairy_->hide();
     fairyVisit->node().bringToFront();
-    fairyVisit->play();
+    fairyVisit->playAlong(river_->screenRect());
     co_await seconds(comebackSeconds);
     milestoneSpecialSkill = rng().between(20, 39);
     PoUpSecondChange->hide();

@@ -49,6 +49,8 @@ private:
     void showScore();
     void UpdateSlider(float value);
     void OptionSecondChance();
+    /// Shortens the second-chance pop-up to end at that height on the screen.
+    Routine fitOffer(float bottom);
     Routine revive();
     Routine restart();
     Routine fly();
@@ -59,6 +61,7 @@ private:
     Ref<Label> uiScore, FairyHelp;
     Ref<Bar> SliderHappines;
     Ref<Notice> PoUpSecondChange;
+    Layout offerPlace_;
     Ref<Widget> river_, secondChanceChoices_, waitingFairy_;
     RoutineHandle sliderMove_, flight_;
     bool PlayerRevived = false;
