@@ -1,5 +1,6 @@
 #include "castle/HallTest.h"
 #include "castle/hall/PrincessParentQuiz.h"
+#include "engine/render/Camera.h"
 
 namespace rz::castle {
 namespace {
@@ -115,6 +116,36 @@ TEST_F(PetLifeTest, ATouchedPetCarriesOnAndNobodyLeavesTheStrip) {
         pet(luna).node().localPosition.x = -9;
         play("wait 4");
         ASSERT_GT(pet(luna).node().localPosition.x, -9.5f);
+    }
+}
+
+// The card of needs over a pet stays whole in the view while the pet is in it, pointing down at the pet.
+TEST(PetCard, StaysInTheViewAboveAPetAtItsEdge) {
+    for (const IVec2& size : {IVec2{1280, 720}, IVec2{1600, 720}, IVec2{1024, 768}}) {
+        playtest::Journey journey({.screenSize = size});
+        const auto play = [&](std::string_view script) {
+            journey.play(playtest::parseScript(script, "test", JOURNEY_FOLDER));
+        };
+        play("include enter_hall.play");
+        PetBehaviourScript& luna =
+            world().scene().find(fmt::format("Pet {}", LumoraCastlePlayerData::giftPet))->get<PetBehaviourScript>();
+        const Camera& camera = *Camera::main();
+        const Rect view = camera.area();
+        for (const float along : {0.01f, 0.5f, 0.99f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} across", size.x, size.y, along));
+            const Vec3 place = luna.node().position();
+            const float x = glm::mix(view.min.x, view.max.x, along);
+            luna.node().setPosition({camera.toWorld({x, 0}, place.z).x, place.y, place.z});
+            journey.player().frame();
+            const Widget& card = *luna.node().find("Stats")->get<PetSigns>().StatsSlider;
+            const Rect shown = card.screenRect();
+            EXPECT_GE(shown.min.x, view.min.x);
+            EXPECT_LE(shown.max.x, view.max.x);
+            EXPECT_LT(shown.size().x, 0.2f * view.size().x);
+            const Rect tail = card.node().find("Tail")->get<Widget>().screenRect();
+            EXPECT_NEAR(tail.center().x, x, 0.3f * shown.size().x) << "the tail points at the pet";
+            EXPECT_LE(tail.max.y, shown.min.y + 3) << "below the card";
+        }
     }
 }
 

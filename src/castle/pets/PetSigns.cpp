@@ -5,6 +5,7 @@
 #include "castle/store/PetExperience.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 #include "widgets/Sway.h"
@@ -16,6 +17,10 @@ constexpr std::array listIcon{needs[0].icon, needs[1].icon, needs[2].icon, "prop
                               "prop/red-question-mark"};
 constexpr std::array ListPresent{"prop/cow",         "prop/chicken",   "prop/sheaf-of-rice",
                                  "prop/leafy-green", "prop/tangerine", "prop/strawberry"};
+
+constexpr Vec2 cardSize{84, 58};
+/// Between a slid card and the edge of the view; its tail stops short of its round corners.
+constexpr float viewMargin = 8, tailReach = cardSize.x / 2 - 16;
 
 Canvas& addSign(Node& node, Vec2 size) {
     return node.add<WorldCanvas>(size, hall::pixelsPerUnit, hall::order::sign).root();
@@ -32,7 +37,9 @@ PetSigns::PetSigns() {
 void PetSigns::addBars() {
     Canvas& sign = addSign(node().addChild("Bars"), {90, 90});
     // One picture and plain fillings: seven pets' worth of `Bar`s would be a hundred draws a frame.
-    StatsSlider = addPicture(sign, centered({0, 12}, {84, 58}), "castle/hall/pet-card");
+    StatsSlider = addPicture(sign, centered({0, 12}, cardSize), "castle/hall/pet-card");
+    cardTail_ = addPicture(*StatsSlider, at(Anchor::Bottom, {0, -12}, {22, 14}), "castle/hall/pet-card-tail");
+    cardTail_->node().name = "Tail";
     const auto addFilling = [this](float top, float height, Color color) -> ColorBox& {
         return StatsSlider->add<ColorBox>("filling", at(Anchor::TopLeft, {24, -top}, {0, height}), color);
     };
@@ -60,6 +67,24 @@ void PetSigns::addGift() {
     giftAmount_ = addLabel(*GiftIcon, centered({56, -30}, {80, 50}), "", outlinedText(40));
     GiftIcon->hide();
     GiftIcon->node().add<AutoFalse>();
+}
+
+void PetSigns::keepCardInView() {
+    Node& bars = *StatsSlider->node().parent();
+    bars.localPosition.x = 0;
+    cardTail_->layout.offset.x = 0;
+    const Camera* camera = Camera::main();
+    if (!camera || !StatsSlider->shown()) return;
+    const Vec3 above = bars.position();
+    const float x = camera->toScreen(above).x;
+    const float half = camera->toScreen(above + axis::right * (cardSize.x / 2 / hall::pixelsPerUnit)).x - x;
+    const Rect view = camera->area();
+    const float margin = half + viewMargin * half / (cardSize.x / 2);
+    // Once the pet itself has left the view its card follows it out.
+    const float slid = std::clamp(x, view.min.x + margin, view.max.x - margin) - x;
+    if (slid == 0 || std::abs(slid) > margin) return;
+    bars.setPosition(camera->toWorld(camera->toScreen(above) + Vec2(slid, 0), above.z));
+    cardTail_->layout.offset.x = std::clamp(-slid / half * cardSize.x / 2, -tailReach, tailReach);
 }
 
 void PetSigns::showStats(const DetailPetInfo& pet) {

@@ -30,12 +30,17 @@ public:
     void showGift(int seedKind, int amount);
 
 private:
+    void lateUpdate() override { keepCardInView(); }
+
     void addBars();
     void addBubble();
     void addGift();
+    /// A pet at the edge of the view keeps its card whole, slid in from the edge, with its tail over the pet.
+    void keepCardInView();
 
     std::vector<Ref<ColorBox>> needFillings_;
     Ref<ColorBox> ExpSlider;
+    Ref<Widget> cardTail_;
     Ref<Node> PetEmoji;
     Ref<Widget> GiftIcon;
     Ref<PictureBox> icon_, giftPicture_;
