@@ -73,7 +73,8 @@ void FairyVisit::playAlong(Rect band) {
     const float unitsPerPixel = size().y / screenRect().size().y;
     playSound("sound/fairy");
     flight_.stop();
-    flight_ = run(fly((band.center().y - screenRect().center().y) * unitsPerPixel, band.size().y * unitsPerPixel, false));
+    flight_ =
+        run(fly((band.center().y - screenRect().center().y) * unitsPerPixel, band.size().y * unitsPerPixel, false));
 }
 
 Routine FairyVisit::fly(float above, float figure, bool dustFalls) {
