@@ -15,14 +15,20 @@ namespace {
 constexpr int secondsToLay = 60, hurrySeconds = 10;
 /// The check lasts a second for each cable of the longer flow, and this much besides.
 constexpr float secondsAroundCheck = 5;
+/// A little under their full size and a little lower, the boards leave room below the back button on a 16:9 screen and
+/// still end above the buttons on the floor.
+constexpr float boardScale = 0.94f;
 
 }  // namespace
 
 DragAndDrop_::DragAndDrop_() : routes_(loadTable<CableRoutes>("racing/rules/cables")) {
     Widget& bench = addGroup("Boards");
-    boards = {bench.add<CableBoard>("KidBoard", centered({-316, -2}, CableBoard::fullSize), PuzleType::Kid),
-              bench.add<CableBoard>("ParentBoard", centered({316, -2}, CableBoard::fullSize), PuzleType::Parent)};
-    for (const auto& board : boards) board->piecePlaced.connect(*this, [this] { refreshButtons(); });
+    boards = {bench.add<CableBoard>("KidBoard", centered({-316, -14}, CableBoard::fullSize), PuzleType::Kid),
+              bench.add<CableBoard>("ParentBoard", centered({316, -14}, CableBoard::fullSize), PuzleType::Parent)};
+    for (const auto& board : boards) {
+        board->node().localScale = Vec3(boardScale);
+        board->piecePlaced.connect(*this, [this] { refreshButtons(); });
+    }
     timerUIPitStop = addPill(*this, centered({0, 306}, {220, 72}), "prop/stopwatch", "");
     addButtons();
     // The words and the count of three stand on a sign of their own, so that they read over the boards' edges.
