@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
+#include "racing/garage/CarFigure.h"
+#include "racing/garage/WornHelmet.h"
 #include "racing/store/Markers.h"
 #include "racing/store/SavedScripts.h"
 #include "shell/content/Assetbundle.h"
@@ -52,7 +54,10 @@ void CarSelection::LoadNewCar(int playerNumber) {
     const CarInfo* car = findCar(SavedScripts::carList[owned]);
     if (!car) return log::warning("Player {} has no model for car {}", playerNumber + 1, owned);
     // Made at once, so that no earlier choice can arrive after a later one.
-    if (pivot) _Assetbundle::Instance->Instantiate(car->name, {}, turnAbout(axis::up, 0), *pivot, GameType::Vrumbo);
+    if (pivot) {
+        Node& made = _Assetbundle::Instance->Instantiate(car->name, {}, turnAbout(axis::up, 0), *pivot, GameType::Vrumbo);
+        if (playerNumber == 0) made.get<CarFigure>().wearHelmet(wornHelmet());
+    }
     storeChoice(playerNumber, *car);
     carShown(playerNumber, *car);
 }

@@ -1,6 +1,9 @@
+#include "engine/content/Table.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "photo/face/FaceView.h"
+#include "racing/car/CarController.h"
+#include "racing/garage/CarFigure.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/helmets/Helmet.h"
 #include "racing_ui/photo/ScreenShotManager.h"
@@ -115,6 +118,36 @@ TEST_F(FaceScenesTest, ErasOpenHelmetsWhoseVisorFollowsTheMouth) {
     EXPECT_TRUE(helmet.buka);
     play("tap BukaMulut\nwait 0.3");
     EXPECT_FALSE(helmet.buka) << "a second press closes the mouth again";
+}
+
+/// The helmets that a figure's driver shows: "own" for the car's own, or the looks of the one worn over it.
+std::vector<std::string> helmetsOn(const CarFigure& figure) {
+    std::vector<std::string> shown;
+    if (figure.renderer.joint("helmet").activeSelf()) shown.emplace_back("own");
+    if (const Node* worn = figure.renderer.joint("head").find("Helmet"))
+        worn->forEachChild([&](const Node& look) {
+            if (look.activeSelf()) shown.push_back(look.name);
+        });
+    return shown;
+}
+
+TEST_F(FaceScenesTest, TheChildsDriverWearsTheHelmetLastTriedOn) {
+    using Shown = std::vector<std::string>;
+    play("scene MainMenu\nwait 1");
+    EXPECT_EQ(helmetsOn(*world().find<CarFigure>()), Shown{"own"}) << "before any was tried on";
+
+    play("scene CharacterCreation\nwait 0.5\ntap MoveRight\nuntil \"Tanduk Tiga\"\nscene MainMenu\nwait 1");
+    EXPECT_EQ(helmetsOn(*world().find<CarFigure>()), Shown{"helm:DinoTrike"});
+    play("scene dinoTrack0\nwait 1");
+    for (const CarController* car : world().scene().findAllBelow<CarController>())
+        EXPECT_EQ(helmetsOn(*car->node().findBelow<CarFigure>()), car->playerNumber == 1 ? Shown{"helm:DinoTrike"} : Shown{"own"})
+            << car->playerNumber;
+
+    for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets")) {
+        CarFigure& figure = addCarFigure(world().scene(), allCars().front());
+        figure.wearHelmet(look.name);
+        EXPECT_EQ(helmetsOn(figure), Shown{"helm:" + look.name});
+    }
 }
 
 TEST_F(FaceScenesTest, TheNoCameraButtonCoversNeitherTheDrawnFaceNorAnotherButton) {

@@ -10,6 +10,8 @@ constexpr int steeredWheels = 2;
 /// Twice the true one, or at racing speed the spokes would seem to stand still.
 constexpr float wheelRadius = 0.16f;
 constexpr float headTilt = 0.5f;
+/// One look a helmet, named "helm:" and the helmet's name, each made to sit where the car's own helmet does.
+constexpr std::string_view wornHelmets = "racing/helmets/worn", wornLook = "helm:";
 
 }  // namespace
 
@@ -35,6 +37,17 @@ void CarFigure::dropWheel(int wheel, float drop) {
 }
 
 void CarFigure::showShadow(bool shown) { renderer.joint("shadow").setActive(shown); }
+
+void CarFigure::wearHelmet(std::string_view name) {
+    const Rig& rig = ModelRef(std::string(wornHelmets))->data().rig;
+    const auto look = rig.find(fmt::format("{}{}", wornLook, name));
+    if (!look) return;
+    Node& head = renderer.joint("head");
+    auto& helmet = head.make<ModelRenderer>("Helmet", std::string(wornHelmets));
+    for (int joint = 1; joint < std::ssize(rig.joints); ++joint)
+        if (rig.joints[joint].name.starts_with(wornLook)) helmet.joint(joint).setActive(joint == *look);
+    renderer.joint("helmet").setActive(false);
+}
 
 void CarFigure::turnWheels() {
     for (int wheel = 0; wheel < std::ssize(wheelJoints); ++wheel)

@@ -21,6 +21,9 @@ public:
     /// Lets a wheel hang below its place. They are numbered front right, front left, rear right, rear left.
     void dropWheel(int wheel, float drop);
     void showShadow(bool shown);
+    /// Puts this helmet of the helmet choice ("DinoRex") on the driver in place of the car's own. A name that no
+    /// helmet has, or an empty one, leaves the car's own on.
+    void wearHelmet(std::string_view name);
 
 private:
     void turnWheels();

@@ -4,6 +4,7 @@
 #include "racing/car/CarController.h"
 #include "racing/car/CarRespawn.h"
 #include "racing/driver/CarAI.h"
+#include "racing/garage/WornHelmet.h"
 #include "racing/race/PauseManager.h"
 #include "shell/content/Assetbundle.h"
 
@@ -20,7 +21,10 @@ CarFigure& addFigure(Node& car, const CarInfo& model) {
 
 }  // namespace
 
-CarLook::CarLook(const CarController& car, const CarInfo& model) : car_(car), figure_(addFigure(node(), model)) {}
+CarLook::CarLook(const CarController& car, const CarInfo& model) : car_(car), figure_(addFigure(node(), model)) {
+    // The child drives the first car.
+    if (car.playerNumber == 1) figure_.wearHelmet(wornHelmet());
+}
 
 void CarLook::update() {
     if (racePaused()) return;

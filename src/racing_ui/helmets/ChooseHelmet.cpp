@@ -5,6 +5,7 @@
 #include "photo/Hint.h"
 #include "photo/face/FaceMask.h"
 #include "racing/flow/SceneNames.h"
+#include "racing/garage/WornHelmet.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/carousel/Menu.h"
@@ -74,6 +75,7 @@ void ChooseHelmet::SelectHelm(int num) {
     animhelm_ = helms_[num];
     popIn(*animhelm_);
     caption_->setText(animhelm_->look.caption);
+    keepWornHelmet(animhelm_->look.name);
 }
 
 void ChooseHelmet::update() {

@@ -3,9 +3,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/Interface.h"
 #include "racing/flow/RacingSceneChanger.h"
 #include "racing/flow/SceneNames.h"
+#include "racing/garage/CarFigure.h"
+#include "racing/garage/WornHelmet.h"
 #include "racing/store/Markers.h"
 #include "racing_ui/StarRow.h"
 #include "racing_ui/UIScript.h"
@@ -28,6 +31,10 @@ constexpr Verdict verdicts[] = {{"Ayo Coba Lagi!", "th", "prop/chequered-flag"},
                                 {"Hebat!", "nd", "prop/2nd-place-medal"},
                                 {"Juara!", "st", "prop/trophy"}};
 
+/// The car's nose turned to the left, a little towards the child, as in its portrait.
+constexpr Vec3 podiumEye{0, 0.4f, -1.1f};
+constexpr float podiumTurn = 218;
+
 int chosenLevel() { return SavedScripts::chosenCar() ? SavedScripts::chosenCar()->level : 0; }
 
 void leaveFor(const std::string& key) { UIScript::instance->leaveFor(key); }
@@ -38,6 +45,15 @@ void addFigure(Grid& rows, const char* icon, const char* caption, std::string na
     addLabel(row, at(Anchor::Left, {80, 0}, {170, 50}), caption, inkText(28).aligned(Anchor::Left));
     row.add<Label>(std::move(name), at(Anchor::Right, {-22, 0}, {190, 56}), std::move(value),
                    inkText(38).colored(palette::blue).aligned(Anchor::Right).onOneLine());
+}
+
+// Drawn, not its portrait, so that the driver wears the child's helmet here as in the race; seen as the portrait sees it.
+void addCarOnPodium(Widget& podium, const CarInfo& car) {
+    auto& view = podium.add<CameraView>("car", centered({0, 2}, {240, 180}));
+    view.aim(podiumEye, {0, 0.13f, 0}, 26);
+    CarFigure& figure = addCarFigure(view.stage(), car);
+    figure.node().localRotation = turnAbout(axis::up, podiumTurn);
+    figure.wearHelmet(wornHelmet());
 }
 
 }  // namespace
@@ -81,8 +97,7 @@ void ResultPage::addPodium(const RaceScore& score) {
     sway(addPicture(podium, centered({-158, -6}, {124, 150}), stars > 0 ? "racing/vrumbo/cheer" : "racing/vrumbo/wave"),
          {.bob = 4, .period = 1});
     const StatusCar* status = SavedScripts::chosenCar();
-    if (const CarInfo* car = status ? findCar(status->carName) : nullptr)
-        addPicture(podium, centered({0, 2}, {240, 180}), car->portrait());
+    if (const CarInfo* car = status ? findCar(status->carName) : nullptr) addCarOnPodium(podium, *car);
     podium.add<Label>("rankTxt", centered({-22, -132}, {80, 110}), std::to_string(score.place), outlinedText(92));
     podium.add<Label>("ordinalTxt", centered({40, -118}, {70, 56}), verdicts[stars].ordinal, outlinedText(42));
 }
