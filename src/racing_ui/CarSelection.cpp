@@ -55,7 +55,8 @@ void CarSelection::LoadNewCar(int playerNumber) {
     if (!car) return log::warning("Player {} has no model for car {}", playerNumber + 1, owned);
     // Made at once, so that no earlier choice can arrive after a later one.
     if (pivot) {
-        Node& made = _Assetbundle::Instance->Instantiate(car->name, {}, turnAbout(axis::up, 0), *pivot, GameType::Vrumbo);
+        Node& made =
+            _Assetbundle::Instance->Instantiate(car->name, {}, turnAbout(axis::up, 0), *pivot, GameType::Vrumbo);
         if (playerNumber == 0) made.get<CarFigure>().wearHelmet(wornHelmet());
     }
     storeChoice(playerNumber, *car);

@@ -140,7 +140,8 @@ TEST_F(FaceScenesTest, TheChildsDriverWearsTheHelmetLastTriedOn) {
     EXPECT_EQ(helmetsOn(*world().find<CarFigure>()), Shown{"helm:DinoTrike"});
     play("scene dinoTrack0\nwait 1");
     for (const CarController* car : world().scene().findAllBelow<CarController>())
-        EXPECT_EQ(helmetsOn(*car->node().findBelow<CarFigure>()), car->playerNumber == 1 ? Shown{"helm:DinoTrike"} : Shown{"own"})
+        EXPECT_EQ(helmetsOn(*car->node().findBelow<CarFigure>()),
+                  car->playerNumber == 1 ? Shown{"helm:DinoTrike"} : Shown{"own"})
             << car->playerNumber;
 
     for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets")) {

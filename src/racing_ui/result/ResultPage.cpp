@@ -47,7 +47,8 @@ void addFigure(Grid& rows, const char* icon, const char* caption, std::string na
                    inkText(38).colored(palette::blue).aligned(Anchor::Right).onOneLine());
 }
 
-// Drawn, not its portrait, so that the driver wears the child's helmet here as in the race; seen as the portrait sees it.
+// Drawn, not its portrait, so that the driver wears the child's helmet here as in the race; seen as the portrait sees
+// it.
 void addCarOnPodium(Widget& podium, const CarInfo& car) {
     auto& view = podium.add<CameraView>("car", centered({0, 2}, {240, 180}));
     view.aim(podiumEye, {0, 0.13f, 0}, 26);
