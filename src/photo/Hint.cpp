@@ -15,7 +15,7 @@ Hint::Hint(PictureRef icon, std::string text) : Plate(cardPlate(theme().paper)) 
 void Hint::onEnable() {
     constexpr float readingSeconds = 4;
     popIn(*this);
-    after(readingSeconds, [this] { hide(); });
+    if (!stays) after(readingSeconds, [this] { hide(); });
 }
 
 }  // namespace rz::photo

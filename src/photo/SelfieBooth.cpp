@@ -74,8 +74,11 @@ void SelfieBooth::addEditPage(const std::string& table) {
 }
 
 Hint& SelfieBooth::addDecoratingHint() {
-    return tools->add<Hint>("NotifHias", band(Anchor::Bottom, hintBottom, hintHeight, edge),
-                            "prop/backhand-index-pointing-up", "Tarik stiker ke atas untuk menghias fotomu!");
+    Hint& hint = tools->add<Hint>("NotifHias", band(Anchor::Bottom, hintBottom, hintHeight, edge),
+                                  "prop/backhand-index-pointing-up", "Tarik stiker ke atas untuk menghias fotomu!");
+    // Gone, it would leave a hole between the photo and the tray.
+    hint.stays = true;
+    return hint;
 }
 
 void SelfieBooth::Decoration(std::string_view key) {
@@ -132,7 +135,9 @@ Routine SelfieBooth::save() {
     const Photo photo = co_await capture(*this);
     preview_->picture = photo.picture;
     editor_->hide();
-    co_await sizePreview(grabbedPreviewWidth * size().y / size().x, 0, secondsAfterGrab);
+    // No wider than the screen, which would crop it.
+    const float width = std::min(grabbedPreviewWidth, size().x - 2 * edge);
+    co_await sizePreview(width * size().y / size().x, 0, secondsAfterGrab);
     run(sizeForEditing(0.4f));
     popupSuccess_->report(photo.saveToAlbum());
     saved();
