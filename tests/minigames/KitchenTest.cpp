@@ -6,6 +6,7 @@
 #include "minigames/cooking/CookManager.h"
 #include "records/replies/Replies.h"
 #include "shell/backend/Commands.h"
+#include "support/Lines.h"
 #include "support/PlayTest.h"
 
 namespace rz::cooking {
@@ -163,6 +164,26 @@ TEST_F(KitchenTest, TheCountdownRunsOnlyInPlayAndItsEndLosesTheDish) {
     play("tap Mulai\nuntil \"Waktu Habis\" 2\nuntil \"Pilih Resep\" 4");
     EXPECT_EQ(stockOf(Gandum), 0);
     EXPECT_EQ(record().listMGD[4].TotalMiniGamePlayed, 0);
+}
+
+TEST_F(KitchenTest, AnExtraPortionIsToldClearOfTheMortarsCount) {
+    enter({{Gandum, 2}});
+    begin("Bubur");
+    drop(1);
+    play(readCard);
+    for (int tap = 0; tap < tapsForAPortion; ++tap) play("tap Ulekan");
+    const auto shown = [](std::string_view text) -> const Label* {
+        for (Label* label : world().scene().findAllBelow<Label>())
+            if (label->live() && label->text() == text) return label;
+        return nullptr;
+    };
+    const Label* count = shown(fmt::format("{}x", tapsForAPortion));
+    ASSERT_TRUE(count && shown("Porsi ekstra!"));
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        player().frame();
+        if (const Label* news = shown("Porsi ekstra!"))
+            EXPECT_TRUE(linesOf(*news).intersection(linesOf(*count)).empty()) << "frame " << frame;
+    }
 }
 
 // The recipe board is the first thing a child sees in the kitchen; on no screen does the back button stand over it.

@@ -1,10 +1,10 @@
 #include "engine/audio/Wav.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/Font.h"
 #include "engine/ui/PictureBox.h"
 #include "minigames/Drawings.h"
 #include "minigames/PetGameTest.h"
 #include "minigames/runner/PlayGameController.h"
+#include "support/Lines.h"
 
 namespace rz::runner {
 namespace {
@@ -27,14 +27,6 @@ protected:
     }
 
     static Vec3 petPlace() { return game().pet->node().position(); }
-
-    /// Where a label's lines are drawn, in its middle.
-    static Rect linesOf(const Label& label) {
-        const Label::Fitted& fitted = label.fitted();
-        const float units = (float(fitted.lines.size() - 1) * Font::lineHeight + 1) * fitted.size;
-        const Rect band = label.screenRect();
-        return Rect::around(band.center(), {band.size().x, units * band.size().y / label.size().y});
-    }
 
     /// With a single shout at each edge.
     void runUntil(const std::function<bool()>& arrived) {

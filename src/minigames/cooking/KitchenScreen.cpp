@@ -34,6 +34,8 @@ void KitchenScreen::addHud(CookManager& manager) {
                                    [&manager] { manager.FairySupport(); });
     fairyButton->hide();
     fairyVisit = add<FairyVisit>("FairyVisit", fill());
+    // Low across the stove, below the mortar's count and the news of her help that rises from the pot.
+    fairyVisit->height = -210;
 
     greeting_ = addGroup("Greet", centered({0, -260}, {}));
     addRays(*greeting_, centered({}, {380, 380}));

@@ -34,7 +34,8 @@ void RhythmButtonController::pound(bool down) {
     splash(*spice_, palette::red);
     if (JumlahTap != tapsForAPortion) return;
     sparkle(*this);
-    minigames::floatText(*this, screenRect().center(), "Porsi ekstra!");
+    // From the bar that it fills, up over the mortar, below its count.
+    minigames::floatText(*this, towardPortion_->screenRect().center(), "Porsi ekstra!");
 }
 
 CookingStation::CookingStation(const ListMenu& recipe)

@@ -25,8 +25,8 @@ public:
 
     FairyVisit();
 
-    /// How far above the middle of the screen she passes.
-    float height = 170;
+    /// How far above the middle of the screen she passes: by default, just below the counters along its top.
+    float height = 90;
 
     /// From the start, with her sound.
     void play();
