@@ -3,6 +3,7 @@
 #include "racing_ui/TrackSceneTest.h"
 #include "racing_ui/UIScript.h"
 #include "racing_ui/pit_stop/DragAndDrop_.h"
+#include "support/BackButtonRoom.h"
 
 namespace rz::racing {
 namespace {
@@ -140,21 +141,10 @@ TEST_F(PitStopTest, TheHintMovesAsideWhatIsInItsWayAndTheClockStillRunsOut) {
     EXPECT_FALSE(racePaused());
 }
 
-// A child's finger reaching for the back button does not land on the first board, nor the other way round.
-TEST(PitStopLayout, TheBackButtonStandsClearOfTheBoards) {
-    constexpr float fingertip = 16;
-    for (const IVec2& size : {IVec2{1280, 720}, IVec2{1600, 720}, IVec2{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        playtest::Journey journey({.screenSize = size});
-        journey.play(playtest::parseScript(
-            "scene dinoTrack0\ninclude steps/start_race.play\ndrive-to-pit\ntap-when TutorialNext\ntap Main\n"
-            "until-reachable Back",
-            "test", JOURNEY_FOLDER));
-        Rect reach = world().scene().find("Back")->get<Widget>().screenRect();
-        reach = {reach.min - fingertip, reach.max + fingertip};
-        for (const char* board : {"KidBoard", "ParentBoard"})
-            EXPECT_TRUE(reach.intersection(world().scene().find(board)->get<Widget>().screenRect()).empty()) << board;
-    }
+TEST(PitStopLayout, TheBackButtonHasRoomAboveTheBoards) {
+    expectRoomAroundTheBackButton(
+        "scene dinoTrack0\ninclude steps/start_race.play\ndrive-to-pit\ntap-when TutorialNext\ntap Main",
+        {"KidBoard", "ParentBoard"});
 }
 
 }  // namespace

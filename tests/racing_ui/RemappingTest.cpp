@@ -1,5 +1,6 @@
 #include "racing/input/Bindings.h"
 #include "racing_ui/TrackSceneTest.h"
+#include "support/BackButtonRoom.h"
 #include "support/VirtualPad.h"
 
 namespace rz::racing {
@@ -80,6 +81,11 @@ TEST_F(RemappingTest, RefusalsSayWhyAndStoreNothing) {
     EXPECT_EQ(binding(1, Device::Pad, Action::Right), "Joystick1Axis3");
     play("tap Btn_DefaultValue");
     EXPECT_EQ(binding(1, Device::Pad, Action::Right), "Joystick1Axis1");
+}
+
+TEST(RemappingLayout, TheBackButtonHasRoomAboveThePlayersPanels) {
+    expectRoomAroundTheBackButton("scene dinoTrack0\ninclude steps/start_race.play\nkey P\ntap-when Kontrol\nuntil Pemain",
+                                  {"Player1Keys", "Player2Keys"});
 }
 
 }  // namespace

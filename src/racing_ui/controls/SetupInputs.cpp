@@ -13,6 +13,8 @@ namespace {
 
 constexpr float messageSeconds = 2;
 constexpr Color restingColor = white, waitingColor = palette::gold;
+/// A little under their full size and a little lower, the players' panels leave room below the back button.
+constexpr float panelScale = 0.96f;
 
 struct ActionLook {
     const char *caption, *icon;
@@ -94,7 +96,9 @@ SetupInputs::SetupInputs(std::function<void()> back) {
 
 void SetupInputs::addPlayer(Player& player) {
     const bool first = player.number == 1;
-    Plate& panel = addPlate(*this, centered({first ? -314 : 314, -52}, {608, 584}), panelPlate());
+    Plate& panel = addPlate(*this, centered({first ? -314 : 314, -62}, {608, 584}), panelPlate());
+    panel.node().name = fmt::format("Player{}Keys", player.number);
+    panel.node().localScale = Vec3(panelScale);
     addPicture(panel, at(Anchor::TopLeft, {24, -20}, {72, 72}), first ? "prop/child" : "prop/woman");
     addLabel(panel, at(Anchor::TopLeft, {100, -22}, {190, 72}), fmt::format("Pemain {}", player.number), inkText(38));
     player.chooser =
