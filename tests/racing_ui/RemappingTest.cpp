@@ -84,8 +84,9 @@ TEST_F(RemappingTest, RefusalsSayWhyAndStoreNothing) {
 }
 
 TEST(RemappingLayout, TheBackButtonHasRoomAboveThePlayersPanels) {
-    expectRoomAroundTheBackButton("scene dinoTrack0\ninclude steps/start_race.play\nkey P\ntap-when Kontrol\nuntil Pemain",
-                                  {"Player1Keys", "Player2Keys"});
+    expectRoomAroundTheBackButton(
+        "scene dinoTrack0\ninclude steps/start_race.play\nkey P\ntap-when Kontrol\nuntil Pemain",
+        {"Player1Keys", "Player2Keys"});
 }
 
 }  // namespace
