@@ -9,22 +9,34 @@
 namespace rz::minigames {
 namespace {
 
-/// The texts on the screen that her figure covers now, but for her own.
-std::vector<std::string> textsUnder(const Widget& fairy) {
-    std::vector<std::string> covered;
-    const Node& visit = *fairy.node().parent();
-    for (Label* label : world().scene().findAllBelow<Label>()) {
-        bool hers = false;
-        for (const Node* above = &label->node(); above && !hers; above = above->parent()) hers = above == &visit;
-        if (!hers && label->live() && !label->text().empty() &&
-            !linesOf(*label).intersection(fairy.screenRect()).empty())
-            covered.push_back(label->text());
-    }
-    return covered;
+/// Whether the interface draws `later` over `earlier`: a node after its parent, and after its elder siblings.
+bool drawnOver(const Node& later, const Node& earlier) {
+    const auto path = [](const Node& node) {
+        std::vector<const Node*> nodes;
+        for (const Node* above = &node; above; above = above->parent()) nodes.insert(nodes.begin(), above);
+        return nodes;
+    };
+    const std::vector<const Node*> a = path(later), b = path(earlier);
+    std::size_t depth = 0;
+    while (depth < a.size() && depth < b.size() && a[depth] == b[depth]) ++depth;
+    if (depth == a.size() || depth == b.size()) return a.size() > b.size();
+    const std::vector<Node*> siblings = a[depth - 1]->children();
+    return std::ranges::find(siblings, a[depth]) > std::ranges::find(siblings, b[depth]);
 }
 
-// The fairy's visit passes over no count or news of the game, on any screen.
-TEST(FairyFlight, PassesClearOfEveryTextOnTheScreen) {
+/// The texts on the screen that her figure hides now.
+std::vector<std::string> textsUnder(const Widget& fairy) {
+    std::vector<std::string> hidden;
+    for (Label* label : world().scene().findAllBelow<Label>())
+        if (label->live() && !label->text().empty() && !drawnOver(label->node(), fairy.node()) &&
+            !linesOf(*label).intersection(fairy.screenRect()).empty())
+            hidden.push_back(label->text());
+    return hidden;
+}
+
+// The fairy's visit hides no count or news of the game, on any screen: she passes clear of them, or where a game
+// leaves her no way round them, behind them.
+TEST(FairyFlight, HidesNoTextOnTheScreen) {
     const struct {
         const char* game;
         const char* untilSheComes;
@@ -35,6 +47,8 @@ TEST(FairyFlight, PassesClearOfEveryTextOnTheScreen) {
         {"kitchen",
          "scene PrincessMiniGameKitchen\ntap-when Bubur\ntap-when Masak\ntap-when Mulai\nuntil-reachable Item1\n"
          "drag Item1 640,430\nwait 0.4\ntap-when Mulai\nwait 0.8\ntap FairyButton"},
+        {"study",
+         "scene PrincessMiniGameStudy\ntap-when Lanjut\ntap Mulai\nuntil GO!\nuntil-no GO!\nwait 1\ntap FairyButton"},
         {"farm",
          "scene PrincessMiniGameFarming\ntap-when Lanjut\ntap Mulai\nuntil-reachable Jeruk\ndrag Jeruk Soil9\n"
          "wait 1\ntap FairyButton"},
@@ -45,16 +59,16 @@ TEST(FairyFlight, PassesClearOfEveryTextOnTheScreen) {
             playtest::Journey journey({.screenSize = size});
             journey.play(playtest::parseScript(untilSheComes, "test", JOURNEY_FOLDER));
             const Widget& fairy = world().scene().find("FairyVisit")->find("Fairy")->get<Widget>();
-            std::set<std::string> covered;
+            std::set<std::string> hidden;
             bool came = false;
             for (int frame = 0; frame < 4 * framesPerSecond; ++frame) {
                 journey.player().frame();
                 if (!fairy.live()) continue;
                 came = true;
-                for (std::string& text : textsUnder(fairy)) covered.insert(std::move(text));
+                for (std::string& text : textsUnder(fairy)) hidden.insert(std::move(text));
             }
             EXPECT_TRUE(came);
-            EXPECT_TRUE(covered.empty()) << fmt::format("she passes over \"{}\"", fmt::join(covered, "\", \""));
+            EXPECT_TRUE(hidden.empty()) << fmt::format("she hides \"{}\"", fmt::join(hidden, "\", \""));
         }
 }
 
