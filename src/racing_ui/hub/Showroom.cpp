@@ -13,7 +13,7 @@ namespace {
 constexpr float turnSpeed = 24;
 /// Three quarters from the front, where a car looks its best.
 constexpr float firstAngle = 200;
-constexpr Vec2 placeInGarage{0, -30}, placeBesideStats{-200, -4};
+constexpr Vec2 placeInGarage{0, -40}, placeBesideStats{-200, -4};
 
 }  // namespace
 
@@ -23,7 +23,7 @@ Showroom::Showroom() {
     dimmer_ = add<ColorBox>("dimmer", fill(), rgb(0x143c9c, 0.58f));
 
     view_ = add<CameraView>("Turntable", centered({}, {960, 540}));
-    view_->aim({0, 0.52f, -1.66f}, {0, 0.085f, 0}, 28);
+    view_->aim({0, 0.52f, -1.66f}, {0, 0.085f, 0}, 30.5f);
     turntable_ = view_->stage().addChild("turntable");
     for (const Era& era : eras())
         bases_[era.look] = turntable_->make<ModelRenderer>("base", "racing/hub/base-" + era.look).node();
