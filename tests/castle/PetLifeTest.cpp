@@ -119,7 +119,8 @@ TEST_F(PetLifeTest, ATouchedPetCarriesOnAndNobodyLeavesTheStrip) {
     }
 }
 
-// The card of needs over a pet stays whole in the view while the pet is in it, pointing down at the pet.
+// The card of needs over a pet stays whole in the view while the pet is in it, pointing down at the pet, and the bubble
+// beside the pet stays where it can be tapped.
 TEST(PetCard, StaysInTheViewAboveAPetAtItsEdge) {
     for (const IVec2& size : {IVec2{1280, 720}, IVec2{1600, 720}, IVec2{1024, 768}}) {
         playtest::Journey journey({.screenSize = size});
@@ -145,6 +146,11 @@ TEST(PetCard, StaysInTheViewAboveAPetAtItsEdge) {
             const Rect tail = card.node().find("Tail")->get<Widget>().screenRect();
             EXPECT_NEAR(tail.center().x, x, 0.3f * shown.size().x) << "the tail points at the pet";
             EXPECT_LE(tail.max.y, shown.min.y + 3) << "below the card";
+            const Vec3 bubble = luna.node().find("PetEmoji")->position();
+            for (const float side : {-0.68f, 0.68f}) {
+                const float reach = camera.toScreen(bubble + axis::right * side).x;
+                EXPECT_TRUE(reach >= view.min.x && reach <= view.max.x) << "its bubble can be tapped";
+            }
         }
     }
 }

@@ -19,6 +19,8 @@ constexpr std::array ListPresent{"prop/cow",         "prop/chicken",   "prop/she
                                  "prop/leafy-green", "prop/tangerine", "prop/strawberry"};
 
 constexpr Vec2 cardSize{84, 58};
+constexpr Vec3 bubblePlace{1.25f, 0.35f, -1};
+constexpr float bubbleRadius = 0.68f;
 /// Between a slid card and the edge of the view; its tail stops short of its round corners.
 constexpr float viewMargin = 8, tailReach = cardSize.x / 2 - 16;
 
@@ -52,9 +54,9 @@ void PetSigns::addBars() {
 }
 
 void PetSigns::addBubble() {
-    PetEmoji = node().addChild("PetEmoji", {1.25f, 0.35f, -1});
+    PetEmoji = node().addChild("PetEmoji", bubblePlace);
     PetEmoji->tag = hall::tag::petIcon;
-    PetEmoji->add<Collider2D>(Circle2D{0.68f}, Collider2DOptions{.trigger = true});
+    PetEmoji->add<Collider2D>(Circle2D{bubbleRadius}, Collider2DOptions{.trigger = true});
     PictureBox& bubble = sway(addPicture(addSign(*PetEmoji, {92, 92}), fill(), "castle/hall/bubble"), {.bob = 3});
     icon_ = sway(addPicture(bubble, centered({3, 5}, {50, 50}), {}), {.rock = 8, .period = 1.2f});
     PetEmoji->setActive(false);
@@ -85,6 +87,21 @@ void PetSigns::keepCardInView() {
     if (slid == 0 || std::abs(slid) > margin) return;
     bars.setPosition(camera->toWorld(camera->toScreen(above) + Vec2(slid, 0), above.z));
     cardTail_->layout.offset.x = std::clamp(-slid / half * cardSize.x / 2, -tailReach, tailReach);
+}
+
+void PetSigns::keepBubbleInView() {
+    // Beside the card, wherever that has slid.
+    const float card = StatsSlider->node().parent()->localPosition.x;
+    PetEmoji->localPosition = bubblePlace + Vec3(card, 0, 0);
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const float edge = camera->toScreen(PetEmoji->position() + axis::right * bubbleRadius).x;
+    const bool left = edge > camera->area().max.x;
+    if (left) PetEmoji->localPosition.x = card - bubblePlace.x;
+    // Its tail points back at the pet, and the icon in it reads the right way round.
+    const float side = left ? -1 : 1;
+    icon_->parent()->node().localScale.x = side;
+    icon_->node().localScale.x = side;
 }
 
 void PetSigns::showStats(const DetailPetInfo& pet) {

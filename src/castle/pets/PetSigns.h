@@ -30,13 +30,18 @@ public:
     void showGift(int seedKind, int amount);
 
 private:
-    void lateUpdate() override { keepCardInView(); }
+    void lateUpdate() override {
+        keepCardInView();
+        keepBubbleInView();
+    }
 
     void addBars();
     void addBubble();
     void addGift();
     /// A pet at the edge of the view keeps its card whole, slid in from the edge, with its tail over the pet.
     void keepCardInView();
+    /// Its bubble, which is to be tapped, stands on whichever side of the card keeps it in the view.
+    void keepBubbleInView();
 
     std::vector<Ref<ColorBox>> needFillings_;
     Ref<ColorBox> ExpSlider;
