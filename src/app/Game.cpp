@@ -7,7 +7,10 @@
 
 namespace rz {
 
-Game::Game(const EngineOptions& options) : engine(options), camera_(options.audio.devices) {
+Game::Game(const EngineOptions& options)
+    : engine(options),
+      hosts_(options.repeatable ? std::optional(options.seed) : std::nullopt),
+      camera_(options.audio.devices) {
     addAllScenes();
     cloudGames_.prompt = askToSignIn;
     scenes().load(startScene);

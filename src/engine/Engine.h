@@ -29,6 +29,8 @@ struct EngineOptions {
     Path profile;  ///< empty for the user's own
     Settings::Overrides settings;
     std::uint64_t seed = 1;
+    /// Set by a played test, which must end the same way in every run: the stand-in backend draws from the seed too.
+    bool repeatable = false;
     std::optional<DateTime> virtualClock;
     std::optional<IVec2> screenSize;  ///< in place of the settings'
     AudioOptions audio;               ///< by default nothing is heard

@@ -6,11 +6,13 @@
 
 namespace rz::server {
 
-LocalHosts::LocalHosts() {
+LocalHosts::LocalHosts(std::optional<std::uint64_t> seed) {
     for (const char* host : {"backend.host", "content.host"}) {
         if (!settings().text(host).empty()) continue;
         if (!standIn_)
-            standIn_.emplace(StandInOptions{folders().data / "server", settings().text("backend.api_key")},
+            standIn_.emplace(StandInOptions{.dataFolder = folders().data / "server",
+                                            .apiKey = settings().text("backend.api_key"),
+                                            .seed = seed},
                              wallClock());
         settings().set(host, standIn_->url());
     }

@@ -10,7 +10,8 @@ namespace rz::server {
 /// Construct it after the engine.
 class LocalHosts {
 public:
-    LocalHosts();
+    /// With a seed the stand-in draws its keys and codes from it.
+    explicit LocalHosts(std::optional<std::uint64_t> seed = {});
     /// Lets the requests under way reach the stand-in first.
     ~LocalHosts();
 

@@ -113,7 +113,8 @@ private:
                          .rules = rules_,
                          .now = clock_.now(),
                          .hostUrl = url,
-                         .apiKey = options_.apiKey});
+                         .apiKey = options_.apiKey,
+                         .draws = draws_});
     }
 
     const StandInOptions options_;
@@ -122,6 +123,7 @@ private:
     ContentHost content_{Folders::baked()};
     std::mutex commanding_;
     std::optional<Database> database_;
+    Draws draws_{options_.seed};
     httplib::Server http_;
     std::thread listener_;
 };

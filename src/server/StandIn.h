@@ -11,6 +11,8 @@ struct StandInOptions {
     Path dataFolder;
     std::string apiKey;
     int port = 0;  ///< 0 takes any free one
+    /// For a played test: new keys and codes are drawn from it, the same in every run, instead of at random.
+    std::optional<std::uint64_t> seed;
 };
 
 /// The backend and the content host, served on this machine's loopback address for as long as the object lives.

@@ -32,6 +32,7 @@ struct Handover {
 Journey::Journey(EngineOptions options, bool inWindow) : options_(std::move(options)), inWindow_(inWindow) {
     if (options_.profile.empty()) options_.profile = scratch_ / "profile";
     if (!options_.virtualClock) options_.virtualClock = DateTime::from({2026, 1, 5, 9});
+    options_.repeatable = true;
 }
 
 Player& Journey::player() { return player_ ? *player_ : player_.emplace(options_, inWindow_); }

@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     app.add_flag("--window", inWindow, "Draw every frame in a real window");
     app.add_option("--audio", options.audio.recording, "Record the mix")->type_name("FILE.wav");
     CLI11_PARSE(app, argc, argv);
+    if (options.settings.contains("backend.host"))
+        log::warning("The host at {} answers as it will, so this seed may not give the same result twice.",
+                     options.settings["backend.host"]);
 
     try {
         playtest::Journey(options, inWindow).play(playtest::loadScript(script));

@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/net/Form.h"
 #include "server/Rules.h"
+#include "server/api/Draws.h"
 #include "server/storage/Database.h"
 
 namespace rz::server {
@@ -35,6 +36,7 @@ struct Call {
     World world;  ///< the one that the command belongs to, if any
     const std::string& hostUrl;
     const std::string& apiKey;
+    Draws& draws;  ///< for new keys and codes
 
     bool has(std::string_view field) const { return !form[field].empty(); }
     /// These refuse a field that is missing or out of bounds.

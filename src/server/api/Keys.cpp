@@ -1,7 +1,5 @@
 #include "server/api/Keys.h"
 
-#include <openssl/rand.h>
-
 #include "engine/core/Digest.h"
 #include "engine/core/Text.h"
 
@@ -13,14 +11,6 @@ constexpr std::size_t longestIdentityToken = 4096;
 // No I, O, 0 or 1, which a family would mistype. 32 letters, so that each is equally likely.
 constexpr std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
-std::string randomText(int length) {
-    std::vector<unsigned char> bytes(length);
-    if (RAND_bytes(bytes.data(), length) != 1) fail("the system has no random numbers");
-    std::string text;
-    for (const unsigned char byte : bytes) text += alphabet[byte % alphabet.size()];
-    return text;
-}
-
 AccountId required(AccountId account) {
     if (!account) throw Refusal{"Invalid key", Refusal::notAllowed};
     return account;
@@ -29,7 +19,7 @@ AccountId required(AccountId account) {
 }  // namespace
 
 Keys issueKeys(const Call& call, AccountId account) {
-    const Keys keys{randomText(keyLength), randomText(keyLength)};
+    const Keys keys{call.draws.text(keyLength, alphabet), call.draws.text(keyLength, alphabet)};
     call.db.run("INSERT INTO logins (account, key_digest, token_digest) VALUES (?1, ?2, ?3)", account,
                 sha256(keys.userKey), sha256(keys.accessToken));
     call.db.run(
@@ -60,7 +50,7 @@ std::string emailOf(const std::string& gids) { return gids.empty() ? "" : gids +
 
 std::string newReferralCode(const Call& call) {
     std::string code;
-    do code = randomText(referralCodeLength);
+    do code = call.draws.text(referralCodeLength, alphabet);
     while (call.db.any("SELECT 1 FROM accounts WHERE referral_code = ?1", code));
     return code;
 }
