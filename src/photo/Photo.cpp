@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/routine/Background.h"
 #include "engine/routine/Wait.h"
 #include "engine/storage/FileWriter.h"
@@ -26,7 +27,10 @@ bool Photo::saveToAlbum() const {
     return saveToGallery(album, wallClock().now().format("yyyyMMddHHmmss") + ".png", png);
 }
 
-void readyShutter() { graphics().smoothNextFrame(); }
+void readyShutter() {
+    graphics().smoothNextFrame();
+    graphics().keepForGrab(Image(IVec2(screen().area().size())));
+}
 
 Task<Photo> capture(Ref<Widget> screen) {
     graphics().smoothNextFrame();
@@ -37,11 +41,14 @@ Task<Photo> capture(Ref<Widget> screen) {
     auto& flash = screen->add<ColorBox>("flash", fill(), white);
     flash.run(fadeAway(flash));
     // Packing a screenful takes about a tenth of a second, which the flash fills instead of a frame that stands still.
-    // The grab comes back for the picture, since copying a screenful would hold up the shutter's frame again.
-    auto [pixels, png] = co_await background().run([grab = std::move(grab)]() mutable {
+    // The grab comes back for the picture, since copying a screenful would hold up the shutter's frame again, and
+    // memory for the next grab comes with it.
+    auto [pixels, png, spare] = co_await background().run([grab = std::move(grab)]() mutable {
         Bytes packed = grab.encodeOpaquePng();
-        return std::pair(std::move(grab), std::move(packed));
+        Image spare(grab.size);
+        return std::tuple(std::move(grab), std::move(packed), std::move(spare));
     });
+    graphics().keepForGrab(std::move(spare));
     replaceFileSoon(folders().cache / "shared img.png", [png] { return png; });
     co_return Photo{.picture = PictureRef(std::move(pixels)), .png = std::move(png)};
 }

@@ -136,6 +136,29 @@ TEST_F(Lifecycle, AHeldSceneChangeWaitsThenEndsRoutinesAndSparesWhatIsKept) {
     EXPECT_FALSE(goesOn.running());
 }
 
+// A screenful of pixels reaches the routine that waits for it without a copy, unless others still hold the future: the
+// first of two waiters gets a copy, and the last takes the value itself.
+TEST_F(Lifecycle, AFutureHandsOverItsValueOnlyWhenNothingElseHoldsIt) {
+    using Pixels = std::vector<int>;
+    const auto await = [](Future<Pixels> future, std::vector<Pixels>* into) -> Routine {
+        into->push_back(co_await std::move(future));
+    };
+    for (const int waiters : {1, 2}) {
+        std::vector<Pixels> received;
+        Future<Pixels> future;
+        for (int i = 0; i < waiters; ++i) actor().run(await(future, &received));
+        Pixels pixels(1000, 7);
+        const int* memory = pixels.data();
+        future.resolve(std::move(pixels));
+        future = {};
+        frames(1);
+        ASSERT_EQ(received.size(), std::size_t(waiters));
+        for (const Pixels& each : received) EXPECT_EQ(each, Pixels(1000, 7));
+        EXPECT_EQ(received.front().data() == memory, waiters == 1);
+        EXPECT_EQ(received.back().data(), memory);
+    }
+}
+
 TEST_F(Lifecycle, AParentAndItsChildCanBeDestroyedInOneFrameInEitherOrder) {
     for (const bool childFirst : {true, false}) {
         events.clear();

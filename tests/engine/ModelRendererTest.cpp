@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
 namespace rz {
@@ -76,6 +77,27 @@ TEST_F(ModelDrawing, AKeptFrameIsTheSmoothGrabOfItsOwnFrameOnly) {
     model.node().localPosition.x = 0;
     engine.frame(1.f / framesPerSecond);
     expectAt(0, rgb(0xff0000));
+}
+
+// A photo reads into memory that was made ready for it, so that its frame does not first touch a screenful of fresh
+// pages; what it reads is the same, top row first.
+TEST_F(ModelDrawing, AGrabIsUprightAndReadsIntoTheMemoryKeptForItsSize) {
+    screen().window = {320, 181};
+    model.node().localPosition.y = 2;
+    const Image fresh = graphics().grabScreen();
+    const IVec2 ball(camera.toScreen({0, 2, 0})), below(camera.toScreen({0, -2, 0}));
+    EXPECT_EQ(fresh.at(ball.x, fresh.size.y - 1 - ball.y).g, 0);
+    EXPECT_EQ(fresh.at(below.x, fresh.size.y - 1 - below.y).g, 255);
+
+    Image kept(fresh.size);
+    const Image::Pixel* memory = kept.pixels.data();
+    graphics().keepForGrab(std::move(kept));
+    const Image intoKept = graphics().grabScreen();
+    EXPECT_EQ(intoKept.pixels.data(), memory);
+    EXPECT_EQ(std::memcmp(intoKept.pixels.data(), fresh.pixels.data(), fresh.pixels.size() * 4), 0);
+
+    graphics().keepForGrab(Image({320, 180}));
+    EXPECT_EQ(graphics().grabScreen().size, fresh.size);
 }
 
 // What stands over a figure goes on its head, not on a look that it shows only now and then.

@@ -76,13 +76,19 @@ Image Graphics::grabWindow() { return grab({{}, screen().window}); }
 Image Graphics::grab(Rect pixels) {
     window_.ensureContext();
     if (std::exchange(kept_, std::nullopt) != gameTime().frame()) drawOffscreen(true);
-    Image image(pixels.size());
+    Image image = IVec2(pixels.size()) == spare_.size ? std::exchange(spare_, {}) : Image(pixels.size());
     glBindFramebuffer(GL_FRAMEBUFFER, plain_->ofWindowSize());
     glReadPixels(int(pixels.min.x), int(pixels.min.y), image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    for (int y = 0; y < image.size.y / 2; ++y)
-        std::swap_ranges(&image.at(0, y), &image.at(0, y) + image.size.x, &image.at(0, image.size.y - 1 - y));
-    for (Image::Pixel& pixel : image.pixels) pixel.a = 255;
+    // The rows come bottom first. They are turned over and made opaque in one pass, a row from each end at a time.
+    for (int top = 0, bottom = image.size.y - 1; top <= bottom; ++top, --bottom) {
+        Image::Pixel *upper = &image.at(0, top), *lower = &image.at(0, bottom);
+        for (int x = 0; x < image.size.x; ++x) {
+            Image::Pixel fromBelow = lower[x];
+            lower[x] = {upper[x].r, upper[x].g, upper[x].b, 255};
+            upper[x] = {fromBelow.r, fromBelow.g, fromBelow.b, 255};
+        }
+    }
     return image;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Service.h"
+#include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 
 namespace rz {
@@ -27,6 +28,9 @@ public:
     Image grabScreen();
     /// The same with the bars around a portrait screen.
     Image grabWindow();
+    /// Memory for the next grab to read into, if it has that grab's size. A screenful of fresh memory takes
+    /// milliseconds to touch for the first time, which a photo so spends away from its shutter's frame.
+    void keepForGrab(Image memory) { spare_ = std::move(memory); }
 
     /// True while a frame with smooth edges is being drawn, for which finer meshes are worth their cost too.
     bool drawingSmoothly() const { return drawingSmoothly_; }
@@ -43,6 +47,7 @@ private:
     std::function<void(Painter&)> drawInterface_;
     Painter painter_;
     std::unique_ptr<Framebuffer> plain_, multisampled_;
+    Image spare_;
     bool drawingSmoothly_ = false, smoothNext_ = false;
     /// The frame whose smooth drawing is still in the plain framebuffer for a grab.
     std::optional<long> kept_;

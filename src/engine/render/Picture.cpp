@@ -51,8 +51,12 @@ void Picture::bind(Wrap wrap) const {
 }
 
 void Picture::upload() const {
-    Image image = pixels();
-    facts_ = {image.size, true};
+    // An opaque picture made in memory, such as a photo, goes up from where it is: a copy of a screenful would cost
+    // milliseconds. Any other is premultiplied in a copy.
+    const bool asItIs = png_.empty() && std::ranges::all_of(image_.pixels, [](Image::Pixel p) { return p.a == 255; });
+    Image image = asItIs ? Image() : pixels();
+    const Image& source = asItIs ? image_ : image;
+    facts_ = {source.size, true};
     for (Image::Pixel& p : image.pixels) {
         if (p.a == 255) continue;
         facts_.opaque = false;
@@ -64,12 +68,14 @@ void Picture::upload() const {
     // software renderer first compiles its copying shaders: a third of a second at the start. Room for all levels
     // is taken at once, so that no level's upload finds too little and copies what is there.
     const bool mipmapped = !png_.empty();
-    const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(image.size.x, image.size.y)))) : 1;
+    const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(source.size.x, source.size.y)))) : 1;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.size.x, image.size.y);
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) image = image.halved();
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, source.size.x, source.size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.size.x, source.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    source.pixels.data());
+    for (int level = 1; level < levels; ++level) {
+        image = image.halved();
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());
     }

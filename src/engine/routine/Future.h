@@ -15,11 +15,15 @@ public:
     const T& get() const { return value_->value(); }
     void resolve(T value) const { *value_ = std::move(value); }
 
-    Task<T> operator co_await() const { return await(*this); }
+    Task<T> operator co_await() const& { return await(*this); }
+    Task<T> operator co_await() && { return await(std::move(*this)); }
 
 private:
     static Task<T> await(Future future) {
         co_await until([&] { return future.ready(); });
+        // A future that no one else holds hands over its value instead of a copy, which for a photo's pixels would
+        // cost milliseconds.
+        if (future.value_.use_count() == 1) co_return std::move(**future.value_);
         co_return future.get();
     }
 
