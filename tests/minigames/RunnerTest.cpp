@@ -1,5 +1,6 @@
 #include "engine/audio/Wav.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/ParticleView.h"
 #include "engine/ui/PictureBox.h"
 #include "minigames/Drawings.h"
 #include "minigames/PetGameTest.h"
@@ -134,15 +135,21 @@ TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingItAnd
         EXPECT_GT(text.min.y - panel.min.y, 20);
         EXPECT_LT(text.min.y - panel.min.y, text.size().y + 40);
         // All the way she flies along the river, clear of the text, and halfway lingers beside the pet, in place of
-        // her picture and below the pop-up's title.
+        // her picture and below the pop-up's title. She is gone with the pop-up, never flying over the running game.
         const Widget& flyer = world().scene().find("FairyVisit")->find("Fairy")->get<Widget>();
-        for (int frame = 0; frame < framesPerSecond; ++frame) {
-            player().frame();
-            if (flyer.live()) EXPECT_TRUE(flyer.screenRect().intersection(text).empty()) << "frame " << frame;
-        }
+        const auto flying = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                player().frame();
+                if (!flyer.live()) continue;
+                EXPECT_TRUE(flyer.screenRect().intersection(text).empty()) << "frame " << frame;
+                EXPECT_TRUE(shown.live()) << "frame " << frame;
+            }
+        };
+        flying(framesPerSecond);
         EXPECT_NEAR(flyer.screenRect().center().y, offer.find("River")->get<Widget>().screenRect().center().y, 40);
         EXPECT_FALSE(waitingFairy());
-        play("wait 2.5");
+        flying(3 * framesPerSecond);
+        EXPECT_TRUE(world().scene().find("FairyVisit")->find("stardust")->get<ParticleView>().cloud.empty());
         EXPECT_TRUE(game().GameStarted && game().pet->onGround);
         EXPECT_NEAR(petPlace().x, fellAt, 20);
         EXPECT_EQ(game().SpecialSkillAmount, skillGivenBack);

@@ -66,18 +66,18 @@ FairyVisit::FairyVisit() {
 void FairyVisit::play() {
     playSound("sound/fairy");
     flight_.stop();
-    flight_ = run(fly(height, usualFigure, true));
+    flight_ = run(fly(height, usualFigure, true, duration));
 }
 
-void FairyVisit::playAlong(Rect band) {
+Routine FairyVisit::flyAlong(Rect band, float seconds) {
     const float unitsPerPixel = size().y / screenRect().size().y;
     playSound("sound/fairy");
     flight_.stop();
-    flight_ =
-        run(fly((band.center().y - screenRect().center().y) * unitsPerPixel, band.size().y * unitsPerPixel, false));
+    return fly((band.center().y - screenRect().center().y) * unitsPerPixel, band.size().y * unitsPerPixel, false,
+               seconds);
 }
 
-Routine FairyVisit::fly(float above, float figure, bool dustFalls) {
+Routine FairyVisit::fly(float above, float figure, bool dustFalls, float seconds) {
     const float scale = figure / usualFigure;
     fairy_->node().localScale = Vec3(scale, scale, 1);
     dust_->cloud.style = stardust(dustFalls);
@@ -85,7 +85,7 @@ Routine FairyVisit::fly(float above, float figure, bool dustFalls) {
     const Vec3 dustFrom = dustFalls ? Vec3(-50, -50, 0) : Vec3(-figure / 4, 0, 0);
     fairy_->show();
     dust_->emitting = true;
-    co_await tween({duration, Ease::Linear}, [&](float t) {
+    co_await tween({seconds, Ease::Linear}, [&](float t) {
         // She rushes in, lingers in the middle and rushes out.
         const float along = 2 * t - 1, reach = size().x / 2 + figure;
         const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along),
@@ -95,6 +95,8 @@ Routine FairyVisit::fly(float above, float figure, bool dustFalls) {
     });
     dust_->emitting = false;
     fairy_->hide();
+    // Dust that stays about her leaves with her, as the pop-up she flew through does.
+    if (!dustFalls) dust_->cloud.clear();
 }
 
 }  // namespace rz::minigames

@@ -30,12 +30,13 @@ public:
 
     /// From the start, with her sound.
     void play();
-    /// The same along a narrow band of the screen, such as a picture in a pop-up: she is as tall as the band, and her
-    /// stardust twinkles about her in it instead of falling from her onto what lies below.
-    void playAlong(Rect band);
+    /// The same along a narrow band of the screen, such as a picture in a pop-up, in that many seconds; whoever awaits
+    /// her can close the pop-up as she leaves it. She is as tall as the band, and her stardust twinkles about her in
+    /// it instead of falling from her onto what lies below.
+    Routine flyAlong(Rect band, float seconds);
 
 private:
-    Routine fly(float above, float figure, bool dustFalls);
+    Routine fly(float above, float figure, bool dustFalls, float seconds);
 
     Ref<Widget> fairy_;
     Ref<ParticleView> dust_;

@@ -219,11 +219,10 @@ Routine PlayGameController::revive() {
     PoUpSecondChange->text->setText("Peri datang menolong! Siap berlari lagi, ya!");
     // Without its choices the pop-up ends with its text, whose band leaves a margin below a line.
     run(fitOffer(PoUpSecondChange->text->screenRect().min.y));
-    // She flies along the river to the pet, below the pop-up's title, in place of her picture.
+    // She flies along the river to the pet, below the pop-up's title, in place of her picture, and leaves with it.
     waitingFairy_->hide();
     fairyVisit->node().bringToFront();
-    fairyVisit->playAlong(river_->screenRect());
-    co_await seconds(comebackSeconds);
+    co_await fairyVisit->flyAlong(river_->screenRect(), comebackSeconds);
     milestoneSpecialSkill = rng().between(20, 39);
     PoUpSecondChange->hide();
     pet->appearAt(CheckPointPosition);
