@@ -1,9 +1,11 @@
 #include "castle/HallTest.h"
+#include "castle/hall/HallArea.h"
 #include "castle/raid/KnightAI.h"
 #include "castle/raid/PrincessAI.h"
 #include "castle/raid/SorcererAI.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace rz::castle {
 namespace {
@@ -122,6 +124,31 @@ TEST_F(RaidTest, TheKnightComesInApartFromThePrincess) {
         const float princess = world().scene().findBelow<PrincessAI>()->node().position().x;
         ASSERT_GE(std::abs(knight - princess), 3) << "visit " << visit;
     }
+}
+
+// Wherever a raid can put him, in any area, his health bar stays a little below every door's sign, the mirror's too.
+TEST_F(RaidTest, TheSorcerersBarLeavesTheDoorsSignsClear) {
+    record().GameVersion = 1;
+    reenter();
+    play("key S");
+    SorcererAI& sorcerer = *world().find<SorcererAI>();
+    const Widget& bar = sorcerer.node().find("Health")->get<WorldCanvas>().root();
+    int signs = 0;
+    for (HallArea* area : world().scene().findAllBelow<HallArea>())
+        for (const float spot : {-4.5f, 0.f, 4.5f})
+            for (int step = -3; step <= 3; ++step) {
+                sorcerer.node().setPosition(area->node().toWorld({spot, -2.6f, 0}) + Vec3(step, 0, -2));
+                player().frame();
+                // Room for the sign's bob.
+                const Rect shown = Rect::around(bar.screenRect().center(), bar.screenRect().size() + Vec2(12));
+                for (const Node* door : area->node().children())
+                    if (const Node* sign = door->find("Sign"); sign && door->active()) {
+                        ++signs;
+                        EXPECT_TRUE(sign->get<WorldCanvas>().root().screenRect().intersection(shown).empty())
+                            << door->name << " with him at " << spot << " + " << step;
+                    }
+            }
+    EXPECT_EQ(signs, 6 * 21);
 }
 
 TEST_F(RaidTest, DISABLED_FullHouseBenchmark) {

@@ -33,10 +33,11 @@ Courtier* boltTarget() {
 }  // namespace
 
 SorcererAI::SorcererAI() {
-    // He looms behind the pets, so that his captive can be seen, with his face clear of their bars.
-    stand_ = hall::addStand(node(), {0, 0.8f, 12}, fullSize);
+    // He looms behind the pets, so that his captive can be seen, with his face clear of their bars, and his hat and
+    // bar below the doors' signs.
+    stand_ = hall::addStand(node(), {0, 0.4f, 12}, fullSize);
     figure_ = createContent("Sorcerer", *stand_).get<Figure>();
-    HealthSlider = addHealthBar(node(), 4.85f, palette::red);
+    HealthSlider = addHealthBar(node(), 4.45f, palette::red);
     VFXGetHit = hall::addEffect(node(), "VFXGetHit", {}, hall::starBurst());
 
     // Taps find him before the pets and their bubbles all the same.
