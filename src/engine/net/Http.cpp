@@ -51,6 +51,11 @@ void Http::poll(float realSeconds) {
 void Http::settle() {
     const auto isAwaited = [](const Transfer& t) { return t.running() && !t.resting() && !t.overdue; };
     if (exchangeWhile(hostHangs_ ? patienceOnceHung : patienceInTests, isAwaited)) return;
+    if (!hostHangs_)
+        log::warning(
+            "A host has not answered for {} s. The frames go on without it, so a run with the same seed may "
+            "not end the same way.",
+            std::chrono::duration<double>(patienceInTests).count());
     hostHangs_ = true;
     for (Transfer& transfer : transfers_) transfer.overdue |= isAwaited(transfer);
 }
