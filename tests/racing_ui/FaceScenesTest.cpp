@@ -1,6 +1,9 @@
 #include "engine/content/Table.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/CameraView.h"
 #include "photo/face/FaceView.h"
 #include "racing/car/CarController.h"
 #include "racing/garage/CarFigure.h"
@@ -135,6 +138,13 @@ TEST_F(FaceScenesTest, TheChildsDriverWearsTheHelmetLastTriedOn) {
     using Shown = std::vector<std::string>;
     play("scene MainMenu\nwait 1");
     EXPECT_EQ(helmetsOn(*world().find<CarFigure>()), Shown{"own"}) << "before any was tried on";
+    // A stored helmet that the choice has not, or a stored value that is no name, changes nothing.
+    for (const auto& store : std::initializer_list<void (*)()>{[] { prefs().setText("WornHelmet", "Topi"); },
+                                                               [] { prefs().setInt("WornHelmet", 2); }}) {
+        store();
+        play("scene MainMenu\nwait 1");
+        EXPECT_EQ(helmetsOn(*world().find<CarFigure>()), Shown{"own"});
+    }
 
     play("scene CharacterCreation\nwait 0.5\ntap MoveRight\nuntil \"Tanduk Tiga\"\nscene MainMenu\nwait 1");
     EXPECT_EQ(helmetsOn(*world().find<CarFigure>()), Shown{"helm:DinoTrike"});
@@ -144,11 +154,47 @@ TEST_F(FaceScenesTest, TheChildsDriverWearsTheHelmetLastTriedOn) {
                   car->playerNumber == 1 ? Shown{"helm:DinoTrike"} : Shown{"own"})
             << car->playerNumber;
 
+    // Each helmet of the choice can be worn, one in place of another.
+    CarFigure& figure = addCarFigure(world().scene(), allCars().front());
     for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets")) {
-        CarFigure& figure = addCarFigure(world().scene(), allCars().front());
         figure.wearHelmet(look.name);
         EXPECT_EQ(helmetsOn(figure), Shown{"helm:" + look.name});
     }
+}
+
+/// How many pixels along the inner edge of `frame` differ between two pictures of the screen.
+int edgeChanges(const Image& a, const Image& b, Rect frame) {
+    const IVec2 low = IVec2(glm::ceil(frame.min)), high = IVec2(glm::floor(frame.max)) - 1;
+    const auto differs = [&](int x, int y) {
+        const int row = a.size.y - 1 - y;
+        const Image::Pixel p = a.at(x, row), q = b.at(x, row);
+        return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
+    };
+    int changes = 0;
+    for (int x = low.x; x <= high.x; ++x) changes += differs(x, low.y) + differs(x, high.y);
+    for (int y = low.y; y <= high.y; ++y) changes += differs(low.x, y) + differs(high.x, y);
+    return changes;
+}
+
+TEST_F(FaceScenesTest, OnThePodiumEveryCarStandsWholeInEveryHelmet) {
+    play("scene MainMenu\nwait 1\nscene dinoTrack0\ninclude steps/start_race.play\ndrive-to-podium\nwait 3");
+    const auto& view = world().find("podium")->find("car")->get<CameraView>();
+    CarFigure& shown = *view.stage().findBelow<CarFigure>();
+    const Quat turn = shown.node().localRotation;
+    shown.node().setActive(false);
+    const Image empty = graphics().grabScreen();
+    std::vector<std::string> helmets{""};
+    for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets"))
+        helmets.push_back(look.name);
+    // Whatever stands there, nothing of it is cut off by the view's edges.
+    for (const CarInfo& car : allCars())
+        for (const std::string& helmet : helmets) {
+            CarFigure& figure = addCarFigure(view.stage(), car);
+            figure.node().localRotation = turn;
+            figure.wearHelmet(helmet);
+            EXPECT_EQ(edgeChanges(graphics().grabScreen(), empty, view.screenRect()), 0) << car.name << " " << helmet;
+            figure.node().destroy();
+        }
 }
 
 TEST_F(FaceScenesTest, TheNoCameraButtonCoversNeitherTheDrawnFaceNorAnotherButton) {

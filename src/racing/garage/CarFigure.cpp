@@ -43,7 +43,9 @@ void CarFigure::wearHelmet(std::string_view name) {
     const auto look = rig.find(fmt::format("{}{}", wornLook, name));
     if (!look) return;
     Node& head = renderer.joint("head");
-    auto& helmet = head.make<ModelRenderer>("Helmet", std::string(wornHelmets));
+    // A second helmet goes on in place of the first.
+    const Node* worn = head.find("Helmet");
+    auto& helmet = worn ? worn->get<ModelRenderer>() : head.make<ModelRenderer>("Helmet", std::string(wornHelmets));
     for (int joint = 1; joint < std::ssize(rig.joints); ++joint)
         if (rig.joints[joint].name.starts_with(wornLook)) helmet.joint(joint).setActive(joint == *look);
     renderer.joint("helmet").setActive(false);

@@ -22,7 +22,7 @@ public:
     void dropWheel(int wheel, float drop);
     void showShadow(bool shown);
     /// Puts this helmet of the helmet choice ("DinoRex") on the driver in place of the car's own. A name that no
-    /// helmet has, or an empty one, leaves the car's own on.
+    /// helmet has, or an empty one, leaves on the helmet worn until then.
     void wearHelmet(std::string_view name);
 
 private:

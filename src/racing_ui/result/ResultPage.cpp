@@ -32,7 +32,7 @@ constexpr Verdict verdicts[] = {{"Ayo Coba Lagi!", "th", "prop/chequered-flag"},
                                 {"Juara!", "st", "prop/trophy"}};
 
 /// The car's nose turned to the left, a little towards the child, as in its portrait.
-constexpr Vec3 podiumEye{0, 0.4f, -1.1f};
+constexpr Vec3 podiumEye{0, 0.52f, -1.1f};
 constexpr float podiumTurn = 218;
 
 int chosenLevel() { return SavedScripts::chosenCar() ? SavedScripts::chosenCar()->level : 0; }
@@ -50,8 +50,9 @@ void addFigure(Grid& rows, const char* icon, const char* caption, std::string na
 // Drawn, not its portrait, so that the driver wears the child's helmet here as in the race; seen as the portrait sees
 // it.
 void addCarOnPodium(Widget& podium, const CarInfo& car) {
-    auto& view = podium.add<CameraView>("car", centered({0, 2}, {240, 180}));
-    view.aim(podiumEye, {0, 0.13f, 0}, 26);
+    // Its top reaches in among the stars, so that a tall car in a tall helmet stands whole in front of them.
+    auto& view = podium.add<CameraView>("car", centered({0, 32}, {260, 240}));
+    view.aim(podiumEye, {0, 0.25f, 0}, 37.8f);
     CarFigure& figure = addCarFigure(view.stage(), car);
     figure.node().localRotation = turnAbout(axis::up, podiumTurn);
     figure.wearHelmet(wornHelmet());
