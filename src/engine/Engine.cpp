@@ -54,6 +54,7 @@ Engine::Engine(const EngineOptions& options)
 }
 
 void Engine::frame(float realSeconds, const std::function<void()>& present) {
+    graphics_.drawsFrame = bool(present);
     if (scenes_.changeIfDue()) assets_.releaseUnused();
     time_.beginFrame(realSeconds);
     clock_.advance(realSeconds);

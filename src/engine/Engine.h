@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/Background.h"
+#include "engine/routine/Workers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/FileWriter.h"
@@ -41,7 +42,7 @@ class Engine {
 public:
     explicit Engine(const EngineOptions& options);
 
-    /// `present` is called at the point where the frame is ready to be drawn.
+    /// `present` is called at the point where the frame is ready to be drawn. Without it the frame is not drawn.
     void frame(float realSeconds, const std::function<void()>& present = {});
     /// Blocks until everything that was asked of the outside has answered.
     void settle();
@@ -60,6 +61,7 @@ private:
     WallClock clock_;
     Screen screen_;
     Application application_;
+    Workers workers_;
     Assets assets_;
     Font font_;
     Input input_;

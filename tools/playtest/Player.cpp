@@ -24,10 +24,10 @@ Player::Player(const EngineOptions& options, bool inWindow) : game(options), exc
 void Player::frame(const std::function<void()>& present) {
     if (beforeFrame) beforeFrame();
     game.engine.settle();
-    game.engine.frame(
-        1.f / framesPerSecond, present ? present : [] {
-            if (application().window.visible()) graphics().present();
-        });
+    // A window shows every frame; without one, only those that a step looks at are drawn.
+    std::function<void()> draw = present;
+    if (!draw && application().window.visible()) draw = [] { graphics().present(); };
+    game.engine.frame(1.f / framesPerSecond, draw);
     if (std::exchange(exceptionsSeen_, log::escapedCount()) != log::escapedCount())
         fail("an exception ended a routine or a handler; the log names it");
 }

@@ -18,6 +18,9 @@ public:
 
     /// Whether the edges of 3D shapes are smoothed in the window. Unset, they are except on a software renderer.
     std::optional<bool> smoothing;
+    /// Whether this frame is drawn. Pictures loaded for a frame that is not, in a played test, are decoded only if
+    /// something draws them after all.
+    bool drawsFrame = false;
 
     /// Draws and shows the frame, and returns when that is done. Without a visible window, it is drawn all the same.
     void present();

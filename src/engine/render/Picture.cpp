@@ -1,11 +1,14 @@
 #include "engine/render/Picture.h"
 
+#include <algorithm>
 #include <bit>
+#include <span>
 
 #include <GLES3/gl3.h>
 #include <webp/decode.h>
 
 #include "engine/content/Assets.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/PictureData.h"
 
 namespace rz {
@@ -22,13 +25,19 @@ std::optional<Image> decodeWebp(const Bytes& bytes) {
     return image;
 }
 
+Image decode(const Bytes& png) {
+    return (png.starts_with("RIFF") ? decodeWebp(png) : Image::decode(png)).value_or(Image({1, 1}));
+}
+
 }  // namespace
 
 Picture::Picture(const Bytes& baked) {
     auto data = fromBinary<PictureData>(baked);
     size_ = data.size;
     slice_ = data.slice;
-    png_ = std::move(data.png);
+    png_ = std::make_shared<const Bytes>(std::move(data.png));
+    if (Graphics::exists() && graphics().drawsFrame)
+        levels_ = Soon<Levels>([png = png_] { return levelsOf(decode(*png), true); });
 }
 
 Picture::Picture(Image image) : size_(image.size), image_(std::move(image)) {}
@@ -37,10 +46,7 @@ Picture::~Picture() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-Image Picture::pixels() const {
-    if (png_.empty()) return image_;
-    return (png_.starts_with("RIFF") ? decodeWebp(png_) : Image::decode(png_)).value_or(Image({1, 1}));
-}
+Image Picture::pixels() const { return png_ ? decode(*png_) : image_; }
 
 void Picture::bind(Wrap wrap) const {
     if (!texture_) upload();
@@ -50,38 +56,42 @@ void Picture::bind(Wrap wrap) const {
         glTexParameteri(GL_TEXTURE_2D, direction, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
-void Picture::upload() const {
-    // An opaque picture made in memory, such as a photo, goes up from where it is: a copy of a screenful would cost
-    // milliseconds. Any other is premultiplied in a copy.
-    const bool asItIs = png_.empty() && std::ranges::all_of(image_.pixels, [](Image::Pixel p) { return p.a == 255; });
-    Image image = asItIs ? Image() : pixels();
-    const Image& source = asItIs ? image_ : image;
-    facts_ = {source.size, true};
+Picture::Levels Picture::levelsOf(Image image, bool mipmapped) {
+    Levels levels;
     for (Image::Pixel& p : image.pixels) {
         if (p.a == 255) continue;
-        facts_.opaque = false;
+        levels.opaque = false;
         for (std::uint8_t* channel : {&p.r, &p.g, &p.b}) *channel = (*channel * p.a + 127) / 255;
     }
-
     // A camera frame is replaced before smaller copies of it would pay. Blending two levels would double the cost
     // of every pixel on a software renderer. The smaller levels are made here rather than by the driver, which on a
-    // software renderer first compiles its copying shaders: a third of a second at the start. Room for all levels
-    // is taken at once, so that no level's upload finds too little and copies what is there.
-    const bool mipmapped = !png_.empty();
-    const int levels = mipmapped ? int(std::bit_width(unsigned(std::max(source.size.x, source.size.y)))) : 1;
+    // software renderer first compiles its copying shaders: a third of a second at the start.
+    const int count = mipmapped ? int(std::bit_width(unsigned(std::max(image.size.x, image.size.y)))) : 1;
+    levels.images.reserve(count);
+    levels.images.push_back(std::move(image));
+    while (int(levels.images.size()) < count) levels.images.push_back(levels.images.back().halved());
+    return levels;
+}
+
+void Picture::upload() const {
+    // An opaque picture made in memory, such as a photo, goes up from where it is: a copy of a screenful would cost
+    // milliseconds. Any other is premultiplied in a copy, which was made ahead if it was loaded for a drawn frame.
+    const bool asItIs = !png_ && std::ranges::all_of(image_.pixels, [](Image::Pixel p) { return p.a == 255; });
+    Levels made;
+    if (!asItIs) made = levels_ ? levels_.take() : levelsOf(pixels(), bool(png_));
+    const std::span<const Image> levels = asItIs ? std::span(&image_, 1) : std::span<const Image>(made.images);
+    facts_ = {levels.front().size, asItIs || made.opaque};
+
+    // Room for all levels is taken at once, so that no level's upload finds too little and copies what is there.
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, source.size.x, source.size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.size.x, source.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    source.pixels.data());
-    for (int level = 1; level < levels; ++level) {
-        image = image.halved();
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
-    }
+    glTexStorage2D(GL_TEXTURE_2D, int(levels.size()), GL_RGBA8, levels.front().size.x, levels.front().size.y);
+    for (int level = 0; level < int(levels.size()); ++level)
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levels[level].size.x, levels[level].size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels[level].pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 PictureRef::PictureRef(const std::string& name) : shared_ptr(name.empty() ? nullptr : assets().get<Picture>(name)) {}

@@ -4,10 +4,13 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/routine/Workers.h"
 
 namespace rz {
 
-/// A texture. It is decoded and uploaded only when first drawn, so a game that draws nothing needs no graphics.
+/// A texture. A baked one that is loaded for a frame that is drawn is decoded on a worker from that moment, so that
+/// the frame which first draws it finds its pixels ready. It is uploaded only then, so a game that draws nothing
+/// needs no graphics.
 /// Texture coordinates run from (0, 0) at the top left to (1, 1).
 class Picture final : public Texture {
 public:
@@ -33,12 +36,19 @@ public:
     }
 
 private:
+    /// What is uploaded: every level from the largest down, alpha premultiplied.
+    struct Levels {
+        std::vector<Image> images;
+        bool opaque = true;
+    };
+    static Levels levelsOf(Image image, bool mipmapped);
     void upload() const;
 
     Vec2 size_;
     float slice_ = 0;
-    Bytes png_;
+    std::shared_ptr<const Bytes> png_;
     Image image_;
+    mutable Soon<Levels> levels_;
     mutable unsigned texture_ = 0;
     mutable Wrap wrap_ = Wrap::Clamp;
     mutable Facts facts_;
