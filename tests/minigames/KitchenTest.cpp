@@ -81,6 +81,18 @@ TEST_F(KitchenTest, EveryDishIsCookedToItsResult) {
     }
 }
 
+// The result's own title stands alone, without the step's ribbon right above it, which comes back with the dish.
+TEST_F(KitchenTest, TheResultHasOneTitle) {
+    enter({{Gandum, 2}});
+    begin("Bubur");
+    drop(1);
+    play(readCard);
+    stir();
+    play(readCard);
+    for (int item = 1; item <= 2; ++item) drop(item);
+    play("until Selesai!\nuntil \"+1 Porsi\"\nwait 0.1\nexpect-no Selesai!\ntap Close\nuntil Selesai! 2\nexpect-no Porsi");
+}
+
 TEST_F(KitchenTest, TheFairyAndTheMortarAddPortions) {
     enter({{Gandum, 2}});
     const ListMenu& steak = cookbook().Menu[3];

@@ -39,6 +39,8 @@ public:
     void SetResultContent(const ListMenu& recipe, Outcome outcome);
 
 private:
+    /// The step's ribbon gives way to the result's own title, which would stand right below it.
+    void update() override { header->show(!PanelDoneCooking->shown()); }
     void addHud(CookManager& manager);
     void addPanels(CookManager& manager);
     void addResult(Widget& popups, CookManager& manager);
