@@ -9,34 +9,18 @@
 namespace rz::minigames {
 namespace {
 
-/// Whether the interface draws `later` over `earlier`: a node after its parent, and after its elder siblings.
-bool drawnOver(const Node& later, const Node& earlier) {
-    const auto path = [](const Node& node) {
-        std::vector<const Node*> nodes;
-        for (const Node* above = &node; above; above = above->parent()) nodes.insert(nodes.begin(), above);
-        return nodes;
-    };
-    const std::vector<const Node*> a = path(later), b = path(earlier);
-    std::size_t depth = 0;
-    while (depth < a.size() && depth < b.size() && a[depth] == b[depth]) ++depth;
-    if (depth == a.size() || depth == b.size()) return a.size() > b.size();
-    const std::vector<Node*> siblings = a[depth - 1]->children();
-    return std::ranges::find(siblings, a[depth]) > std::ranges::find(siblings, b[depth]);
-}
-
-/// The texts on the screen that her figure hides now.
+/// The texts on the screen that her figure covers now, whether it is drawn over them or behind them.
 std::vector<std::string> textsUnder(const Widget& fairy) {
-    std::vector<std::string> hidden;
+    std::vector<std::string> covered;
     for (Label* label : world().scene().findAllBelow<Label>())
-        if (label->live() && !label->text().empty() && !drawnOver(label->node(), fairy.node()) &&
-            !linesOf(*label).intersection(fairy.screenRect()).empty())
-            hidden.push_back(label->text());
-    return hidden;
+        if (label->live() && !label->text().empty() && !linesOf(*label).intersection(fairy.screenRect()).empty())
+            covered.push_back(label->text());
+    return covered;
 }
 
-// The fairy's visit hides no count or news of the game, on any screen: she passes clear of them, or where a game
-// leaves her no way round them, behind them.
-TEST(FairyFlight, HidesNoTextOnTheScreen) {
+// The fairy's visit passes clear of every count and news of the game, on any screen: where a game leaves her no way
+// across between them, she swoops in between them and out again.
+TEST(FairyFlight, PassesClearOfEveryTextOnTheScreen) {
     const struct {
         const char* game;
         const char* untilSheComes;
@@ -59,16 +43,16 @@ TEST(FairyFlight, HidesNoTextOnTheScreen) {
             playtest::Journey journey({.screenSize = size});
             journey.play(playtest::parseScript(untilSheComes, "test", JOURNEY_FOLDER));
             const Widget& fairy = world().scene().find("FairyVisit")->find("Fairy")->get<Widget>();
-            std::set<std::string> hidden;
+            std::set<std::string> covered;
             bool came = false;
             for (int frame = 0; frame < 4 * framesPerSecond; ++frame) {
                 journey.player().frame();
                 if (!fairy.live()) continue;
                 came = true;
-                for (std::string& text : textsUnder(fairy)) hidden.insert(std::move(text));
+                for (std::string& text : textsUnder(fairy)) covered.insert(std::move(text));
             }
             EXPECT_TRUE(came);
-            EXPECT_TRUE(hidden.empty()) << fmt::format("she hides \"{}\"", fmt::join(hidden, "\", \""));
+            EXPECT_TRUE(covered.empty()) << fmt::format("she passes over \"{}\"", fmt::join(covered, "\", \""));
         }
 }
 

@@ -77,6 +77,14 @@ Routine FairyVisit::flyAlong(Rect band, float seconds) {
                seconds);
 }
 
+FairyVisit::Way FairyVisit::wayAt(float above, float figure) const {
+    if (!leftOfHer || !rightOfHer) return {0, size().x / 2 + figure, 0};
+    const float unitsPerPixel = size().y / screenRect().size().y, middle = screenRect().center().x;
+    const float from = (leftOfHer->screenRect().max.x - middle) * unitsPerPixel,
+                to = (rightOfHer->screenRect().min.x - middle) * unitsPerPixel;
+    return {(from + to) / 2, std::max(0.f, (to - from - figure) / 2), size().y / 2 - above + figure};
+}
+
 Routine FairyVisit::fly(float above, float figure, bool dustFalls, float seconds) {
     const float scale = figure / usualFigure;
     fairy_->node().localScale = Vec3(scale, scale, 1);
@@ -85,11 +93,12 @@ Routine FairyVisit::fly(float above, float figure, bool dustFalls, float seconds
     const Vec3 dustFrom = dustFalls ? Vec3(-50, -50, 0) : Vec3(-figure / 4, 0, 0);
     fairy_->show();
     dust_->emitting = true;
+    const Way way = wayAt(above, figure);
     co_await tween({seconds, Ease::Linear}, [&](float t) {
         // She rushes in, lingers in the middle and rushes out.
-        const float along = 2 * t - 1, reach = size().x / 2 + figure;
-        const Vec3 place{reach * (0.65f * along * along * along + 0.35f * along),
-                         above + 30 * scale * std::sin(t * 4 * pi), 0};
+        const float along = 2 * t - 1, outward = along * along * along * along;
+        const Vec3 place{way.middle + way.reach * (0.65f * along * along * along + 0.35f * along),
+                         above + way.rise * outward + 30 * scale * std::sin(t * 4 * pi), 0};
         fairy_->node().localPosition = place;
         dust_->node().localPosition = place + dustFrom;
     });

@@ -27,6 +27,9 @@ public:
 
     /// How far above the middle of the screen she passes: by default, just below the counters along its top.
     float height = 90;
+    /// Counters at either end of her height, which a game leaves her no way round: she swoops down between them from
+    /// above the screen and back up out of it, instead of crossing the screen.
+    Ref<Widget> leftOfHer, rightOfHer;
 
     /// From the start, with her sound.
     void play();
@@ -36,6 +39,11 @@ public:
     Routine flyAlong(Rect band, float seconds);
 
 private:
+    /// Her way across: from the middle of it, how far to either side and how far up at its ends.
+    struct Way {
+        float middle, reach, rise;
+    };
+    Way wayAt(float above, float figure) const;
     Routine fly(float above, float figure, bool dustFalls, float seconds);
 
     Ref<Widget> fairy_;

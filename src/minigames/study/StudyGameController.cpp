@@ -29,12 +29,13 @@ StudyGameController::StudyGameController()
     sway(addPicture(hud(), centered({boardCenter.x, 302}, {104, 104}), "prop/owl"), {.bob = 2, .rock = 6, .period = 3});
     dealer_ = hud().add<AddCards>("Board", centered(boardCenter, boardSize), rules);
     sorcerer_ = hud().add<SorcererCorner>("SorcererCorner", fill(), boardCenter, [this] { SorcerereShuffle(); });
-    // She flies above the board, clear of the cards that she points out, and so behind the counters along the top,
-    // which the board leaves her no way round.
-    fairyVisit->height = 270;
-    fairyVisit->node().setParent(hud().node(), Node::Keep::LocalPlace);
     score_ = addPill(hud(), at(Anchor::TopLeft, {128, -20}, {200, 66}), "prop/star", "0");
     clock_ = hud().add<ClockPill>("Clock", at(Anchor::TopRight, {-20, -20}, {200, 66}));
+    // She flies above the board, clear of the cards that she points out, and so between the counters along the top,
+    // which the board leaves her no way round.
+    fairyVisit->height = 270;
+    fairyVisit->leftOfHer = score_->parent();
+    fairyVisit->rightOfHer = clock_;
     clock_->setTime(inGameTimer, std::to_string(inGameTimer));
     addFairyButton(centered({-520, 156}, FairyButton::usualSize), [this] { giveHint(); });
 
