@@ -90,7 +90,9 @@ TEST_F(KitchenTest, TheResultHasOneTitle) {
     stir();
     play(readCard);
     for (int item = 1; item <= 2; ++item) drop(item);
-    play("until Selesai!\nuntil \"+1 Porsi\"\nwait 0.1\nexpect-no Selesai!\ntap Close\nuntil Selesai! 2\nexpect-no Porsi");
+    play(
+        "until Selesai!\nuntil \"+1 Porsi\"\nwait 0.1\nexpect-no Selesai!\ntap Close\nuntil Selesai! 2\nexpect-no "
+        "Porsi");
 }
 
 TEST_F(KitchenTest, TheFairyAndTheMortarAddPortions) {
