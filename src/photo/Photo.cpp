@@ -1,5 +1,7 @@
 #include "photo/Photo.h"
 
+#include <mutex>
+
 #include "device/gallery/Gallery.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
@@ -23,8 +25,13 @@ Routine fadeAway(Ref<Widget> flash) {
 
 }  // namespace
 
-bool Photo::saveToAlbum() const {
-    return saveToGallery(album, wallClock().now().format("yyyyMMddHHmmss") + ".png", png);
+Task<bool> Photo::saveToAlbum() const {
+    // One photo is written at a time, so that each sees the names that those before it took.
+    static std::mutex oneAtATime;
+    co_return co_await background().run([name = wallClock().now().format("yyyyMMddHHmmss") + ".png", png = png] {
+        const std::scoped_lock lock(oneAtATime);
+        return saveToGallery(album, name, png);
+    });
 }
 
 void readyShutter() {

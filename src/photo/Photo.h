@@ -15,8 +15,9 @@ struct Photo {
     PictureRef picture;
     Bytes png;
 
-    /// Under the date and time. Says whether that worked.
-    [[nodiscard]] bool saveToAlbum() const;
+    /// Under the date and time, off the main thread, since the disk may take a tenth of a second. Says whether that
+    /// worked.
+    [[nodiscard]] Task<bool> saveToAlbum() const;
 };
 
 /// For a screen with a shutter, as it opens. A software renderer takes long over its first frame with smooth edges,

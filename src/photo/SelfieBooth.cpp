@@ -139,7 +139,7 @@ Routine SelfieBooth::save() {
     const float width = std::min(grabbedPreviewWidth, size().x - 2 * edge);
     co_await sizePreview(width * size().y / size().x, 0, secondsAfterGrab);
     run(sizeForEditing(0.4f));
-    popupSuccess_->report(photo.saveToAlbum());
+    popupSuccess_->report(co_await photo.saveToAlbum());
     saved();
 }
 

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "castle/store/PrincessSaveManager.h"
 #include "device/camera/CameraDevice.h"
 #include "device/gallery/Gallery.h"
@@ -51,6 +54,20 @@ TEST_F(SelfieTest, FromAMinigameTheDecoratedPhotoReachesTheAlbumAndTheBadge) {
     play("until-scene PrincessMainHall 3\nwait 0.1");
     EXPECT_EQ(record().JumlahFotoTersimpan, 1);
     EXPECT_EQ(record().badge(CastleBadge::Photos).currentProgress, 1);
+}
+
+// The disk may take a tenth of a second over a photo, which no frame waits for.
+TEST_F(SelfieTest, TheAlbumIsWrittenAwayFromTheFrames) {
+    openEditor();
+    std::atomic<bool> writtenInAFrame = false;
+    injectFileFault = [frames = std::this_thread::get_id(), &writtenInAFrame] {
+        writtenInAFrame = writtenInAFrame || std::this_thread::get_id() == frames;
+        return false;
+    };
+    play("tap Simpan\nuntil tersimpan");
+    injectFileFault = nullptr;
+    EXPECT_FALSE(writtenInAFrame);
+    EXPECT_EQ(albumPhotos().size(), 1u);
 }
 
 TEST_F(SelfieTest, AFailedSaveIsToldAndStillCountsUpToFifty) {

@@ -65,7 +65,7 @@ Routine ScreenShotManager::takePhoto() {
     Node& print = *texturepreview->node().parent();
     print.localScale = Vec3(1);
     run(scaleTo(print, {printScale, printScale, 1}, {0.3f, Ease::OutBack}));
-    const bool saved = ss.saveToAlbum();
+    const bool saved = co_await ss.saveToAlbum();
     PopUpAfterSave->report(saved);
     // Bad news takes longer to read.
     co_await seconds(saved ? previewSeconds : 3 * previewSeconds);
