@@ -44,6 +44,12 @@ Window::~Window() {
 }
 
 void Window::open(const std::string& title, bool fullscreen, bool waitForDisplay) {
+    asked_ = {title, fullscreen, waitForDisplay};
+}
+
+void Window::makeAsked() {
+    if (!asked_) return;
+    const auto [title, fullscreen, waitForDisplay] = *std::exchange(asked_, std::nullopt);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -67,6 +73,7 @@ void Window::open(const std::string& title, bool fullscreen, bool waitForDisplay
 }
 
 void Window::ensureContext() {
+    makeAsked();
     if (window_) return;
     if (offscreenWindow) {
         window_ = offscreenWindow;
@@ -98,13 +105,15 @@ void Window::createContext(const std::string& title, unsigned flags) {
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::resize(IVec2 pixels) {
+    makeAsked();
     if (visible_)
         SDL_SetWindowSize(window_, pixels.x, pixels.y);
     else
         screen().window = pixels;
 }
 
-std::vector<IVec2> Window::resolutions() const {
+std::vector<IVec2> Window::resolutions() {
+    makeAsked();
     std::vector<IVec2> sizes;
     if (!visible_) return sizes;
     // SDL lists the modes largest first, each size once for every refresh rate.

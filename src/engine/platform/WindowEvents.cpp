@@ -23,6 +23,7 @@ void feedFinger(Phase phase, const SDL_TouchFingerEvent& finger) {
 }  // namespace
 
 void Window::pumpEvents() {
+    makeAsked();
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     if (visible_) SDL_GL_GetDrawableSize(window_, &screen().window.x, &screen().window.y);
