@@ -36,6 +36,16 @@ protected:
     void drop(int item) { play(fmt::format("until-reachable Item{0}\ndrag Item{0} 640,430\nwait 0.4", item)); }
     void cutUp() { play("drag 420,430 860,430 0.2\ndrag 590,220 590,640 0.2\ndrag 690,640 690,220 0.2"); }
     void stir() { play("press 560,430\nmove 720,430 0.9\nmove 560,430 0.9\nrelease"); }
+    /// The shortest dish, from its choice to its result.
+    void cookPorridge() {
+        begin("Bubur");
+        drop(1);
+        play(readCard);
+        stir();
+        play(readCard);
+        drop(1);
+        drop(2);
+    }
 
     static constexpr std::string_view readCard = "tap-when Mulai\nwait 0.8";
 };
@@ -84,15 +94,9 @@ TEST_F(KitchenTest, EveryDishIsCookedToItsResult) {
 // The result's own title stands alone, without the step's ribbon right above it, which comes back with the dish.
 TEST_F(KitchenTest, TheResultHasOneTitle) {
     enter({{Gandum, 2}});
-    begin("Bubur");
-    drop(1);
-    play(readCard);
-    stir();
-    play(readCard);
-    for (int item = 1; item <= 2; ++item) drop(item);
-    play(
-        "until Selesai!\nuntil \"+1 Porsi\"\nwait 0.1\nexpect-no Selesai!\ntap Close\nuntil Selesai! 2\nexpect-no "
-        "Porsi");
+    cookPorridge();
+    play("until Selesai!\nuntil \"+1 Porsi\"\nwait 0.1\nexpect-no Selesai!");
+    play("tap Close\nuntil Selesai! 2\nexpect-no Porsi");
 }
 
 TEST_F(KitchenTest, TheFairyAndTheMortarAddPortions) {
@@ -120,13 +124,7 @@ TEST_F(KitchenTest, TheFairyAndTheMortarAddPortions) {
 TEST_F(KitchenTest, TheScoreIsPostedAlsoWhenTheSceneGoesBeforeTheProbeAnswers) {
     play("include register.play");
     enter({{Gandum, 2}});
-    begin("Bubur");
-    drop(1);
-    play(readCard);
-    stir();
-    play(readCard);
-    drop(1);
-    drop(2);
+    cookPorridge();
     play("until-reachable Selfie");
     world().find<CookManager>()->BackToHall();
     play("scene PrincessMiniGameKitchen\nwait 1");
