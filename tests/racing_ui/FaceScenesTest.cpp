@@ -8,6 +8,7 @@
 #include "racing/car/CarController.h"
 #include "racing/garage/CarFigure.h"
 #include "racing/store/SavedScripts.h"
+#include "racing_ui/CarSelection.h"
 #include "racing_ui/helmets/Helmet.h"
 #include "racing_ui/photo/ScreenShotManager.h"
 #include "racing_ui/wash/WIpeFace.h"
@@ -162,18 +163,54 @@ TEST_F(FaceScenesTest, TheChildsDriverWearsTheHelmetLastTriedOn) {
     }
 }
 
-/// How many pixels along the inner edge of `frame` differ between two pictures of the screen.
-int edgeChanges(const Image& a, const Image& b, Rect frame) {
+/// Whether two pictures of the screen differ at this pixel, counted from the bottom left.
+bool differs(const Image& a, const Image& b, IVec2 pixel) {
+    const int row = a.size.y - 1 - pixel.y;
+    const Image::Pixel p = a.at(pixel.x, row), q = b.at(pixel.x, row);
+    return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
+}
+
+/// How many pixels along the inner edge of `frame` differ between two pictures of the screen, or with `within`, how
+/// many all over it where that differs from `a` too.
+int changes(const Image& a, const Image& b, Rect frame, const Image* within = nullptr) {
     const IVec2 low = IVec2(glm::ceil(frame.min)), high = IVec2(glm::floor(frame.max)) - 1;
-    const auto differs = [&](int x, int y) {
-        const int row = a.size.y - 1 - y;
-        const Image::Pixel p = a.at(x, row), q = b.at(x, row);
-        return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
-    };
-    int changes = 0;
-    for (int x = low.x; x <= high.x; ++x) changes += differs(x, low.y) + differs(x, high.y);
-    for (int y = low.y; y <= high.y; ++y) changes += differs(low.x, y) + differs(high.x, y);
-    return changes;
+    int changed = 0;
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x)
+            if (within ? differs(a, *within, {x, y}) : x == low.x || x == high.x || y == low.y || y == high.y)
+                changed += differs(a, b, {x, y});
+    return changed;
+}
+
+std::vector<std::string> helmetsToWear() {
+    std::vector<std::string> helmets{""};
+    for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets"))
+        helmets.push_back(look.name);
+    return helmets;
+}
+
+TEST_F(FaceScenesTest, OnTheHubsTurntableNoCarHidesBehindTheTitleInAnyHelmet) {
+    play("scene MainMenu\nwait 1");
+    Node& pivot = *world().find("pivotToSpawnCar");
+    for (Node* shown : pivot.children()) shown->setActive(false);
+    Widget& title = world().find("Title")->get<Widget>();
+    const Image titled = graphics().grabScreen();
+    title.hide();
+    const Image empty = graphics().grabScreen();
+    for (const CarInfo& car : allCars())
+        for (const std::string& helmet : helmetsToWear()) {
+            CarFigure& figure = addCarFigure(pivot, car);
+            figure.wearHelmet(helmet);
+            world().find<CarSelection>()->carShown(0, car);
+            play("wait 0.6");
+            // From the side, where a driver is seen highest, and from the front.
+            for (const float turn : {0.f, 90.f}) {
+                figure.node().localRotation = turnAbout(axis::up, turn);
+                EXPECT_EQ(changes(empty, graphics().grabScreen(), title.screenRect(), &titled), 0)
+                    << car.name << " " << helmet << " " << turn;
+            }
+            figure.node().destroy();
+        }
 }
 
 TEST_F(FaceScenesTest, OnThePodiumEveryCarStandsWholeInEveryHelmet) {
@@ -183,16 +220,13 @@ TEST_F(FaceScenesTest, OnThePodiumEveryCarStandsWholeInEveryHelmet) {
     const Quat turn = shown.node().localRotation;
     shown.node().setActive(false);
     const Image empty = graphics().grabScreen();
-    std::vector<std::string> helmets{""};
-    for (const HelmetLook& look : loadTable<std::vector<HelmetLook>>("racing/helmets/helmets"))
-        helmets.push_back(look.name);
     // Whatever stands there, nothing of it is cut off by the view's edges.
     for (const CarInfo& car : allCars())
-        for (const std::string& helmet : helmets) {
+        for (const std::string& helmet : helmetsToWear()) {
             CarFigure& figure = addCarFigure(view.stage(), car);
             figure.node().localRotation = turn;
             figure.wearHelmet(helmet);
-            EXPECT_EQ(edgeChanges(graphics().grabScreen(), empty, view.screenRect()), 0) << car.name << " " << helmet;
+            EXPECT_EQ(changes(graphics().grabScreen(), empty, view.screenRect()), 0) << car.name << " " << helmet;
             figure.node().destroy();
         }
 }

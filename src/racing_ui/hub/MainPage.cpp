@@ -11,7 +11,9 @@
 namespace rz::racing {
 
 MainPage::MainPage(Hub& hub) : Page(hub) {
-    sway(addPicture(*this, at(Anchor::Top, {0, -8}, {480, 176}), "racing/hub/logo"), {.bob = 3, .period = 3});
+    PictureBox& title = addPicture(*this, at(Anchor::Top, {0, -8}, {480, 176}), "racing/hub/logo");
+    title.node().name = "Title";
+    sway(title, {.bob = 3, .period = 3});
     addBackButton(*this, toScene(std::string(startScene)));
     stars_ = addPill(*this, at(Anchor::TopLeft, {124, -34}, {190, 62}), "prop/star", "");
     addIconButton(*this, "Pengaturan", at(Anchor::TopRight, {-20, -20}, {88, 94}), "prop/gear", palette::ice,

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "engine/render/ModelRenderer.h"
+#include "racing/garage/CarFigure.h"
 #include "racing/garage/Era.h"
 #include "racing_ui/Scenery.h"
 #include "widgets/Theme.h"
@@ -13,7 +14,10 @@ namespace {
 constexpr float turnSpeed = 24;
 /// Three quarters from the front, where a car looks its best.
 constexpr float firstAngle = 200;
-constexpr Vec2 placeInGarage{0, -40}, placeBesideStats{-200, -4};
+constexpr Vec2 placeInGarage{0, -46}, placeBesideStats{-200, -4};
+/// How high above its wheels a driver's head may be: a car whose driver sits higher is shown smaller, or a tall helmet
+/// on that head would pass behind the hub's title.
+constexpr float highestHead = 0.29f;
 
 }  // namespace
 
@@ -23,7 +27,7 @@ Showroom::Showroom() {
     dimmer_ = add<ColorBox>("dimmer", fill(), rgb(0x143c9c, 0.58f));
 
     view_ = add<CameraView>("Turntable", centered({}, {960, 540}));
-    view_->aim({0, 0.52f, -1.66f}, {0, 0.085f, 0}, 30.5f);
+    view_->aim({0, 0.52f, -1.66f}, {0, 0.085f, 0}, 32);
     turntable_ = view_->stage().addChild("turntable");
     for (const Era& era : eras())
         bases_[era.look] = turntable_->make<ModelRenderer>("base", "racing/hub/base-" + era.look).node();
@@ -70,6 +74,12 @@ void Showroom::presentCar(const CarInfo& car) {
     stopRoutines();
     pivot_->localPosition.y = 0.07f;
     run(moveTo(pivot_, {}, {0.5f, Ease::OutBounce}));
+    // By the newest figure: the one it replaces may stay until the frame's end.
+    pivot_->localScale = Vec3(1);
+    if (const auto figures = pivot_->findAllBelow<CarFigure>(); !figures.empty()) {
+        const float head = figures.back()->renderer.joint("head").position().y - pivot_->position().y;
+        pivot_->localScale = Vec3(std::min(1.f, highestHead * pivot_->scale().y / head));
+    }
 }
 
 void Showroom::update() {
