@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <span>
 
@@ -29,6 +30,24 @@ Image decode(const Bytes& png) {
     return (png.starts_with("RIFF") ? decodeWebp(png) : Image::decode(png)).value_or(Image({1, 1}));
 }
 
+/// What the levels of a baked picture will take in memory, from its header alone; nothing for one that it cannot tell.
+std::size_t bytesOfLevels(const Bytes& png) {
+    IVec2 size;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(png.data());
+    const auto bigEndian = [&](int at) {
+        return int(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
+    };
+    if (png.starts_with("RIFF") && !WebPGetInfo(data, png.size(), &size.x, &size.y)) return 0;
+    if (png.starts_with("\x89PNG") && png.size() >= 24) size = {bigEndian(16), bigEndian(20)};
+    return std::size_t(size.x) * std::size_t(size.y) * sizeof(Image::Pixel) * 4 / 3;
+}
+
+/// A scene loads many pictures that it shows later if at all, such as the hall's other rooms, and those decoded ahead
+/// wait in memory until they are drawn. So their levels may take this much together; a picture loaded beyond it is
+/// decoded when it is first drawn.
+constexpr std::size_t aheadAtMost = 48 << 20;
+std::atomic<std::size_t> heldAhead = 0;
+
 }  // namespace
 
 Picture::Picture(const Bytes& baked) {
@@ -36,13 +55,16 @@ Picture::Picture(const Bytes& baked) {
     size_ = data.size;
     slice_ = data.slice;
     png_ = std::make_shared<const Bytes>(std::move(data.png));
-    if (Graphics::exists() && graphics().drawsFrame)
-        levels_ = Soon<Levels>([png = png_] { return levelsOf(decode(*png), true); });
+    const std::size_t bytes = bytesOfLevels(*png_);
+    if (!Graphics::exists() || !graphics().drawsFrame || bytes == 0 || heldAhead + bytes > aheadAtMost) return;
+    heldAhead += ahead_ = bytes;
+    levels_ = Soon<Levels>([png = png_] { return levelsOf(decode(*png), true); });
 }
 
 Picture::Picture(Image image) : size_(image.size), image_(std::move(image)) {}
 
 Picture::~Picture() {
+    heldAhead -= ahead_;
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
@@ -79,6 +101,7 @@ void Picture::upload() const {
     const bool asItIs = !png_ && std::ranges::all_of(image_.pixels, [](Image::Pixel p) { return p.a == 255; });
     Levels made;
     if (!asItIs) made = levels_ ? levels_.take() : levelsOf(pixels(), bool(png_));
+    heldAhead -= std::exchange(ahead_, 0);
     const std::span<const Image> levels = asItIs ? std::span(&image_, 1) : std::span<const Image>(made.images);
     facts_ = {levels.front().size, asItIs || made.opaque};
 

@@ -49,6 +49,8 @@ private:
     std::shared_ptr<const Bytes> png_;
     Image image_;
     mutable Soon<Levels> levels_;
+    /// What the levels made ahead take, until they are uploaded.
+    mutable std::size_t ahead_ = 0;
     mutable unsigned texture_ = 0;
     mutable Wrap wrap_ = Wrap::Clamp;
     mutable Facts facts_;
