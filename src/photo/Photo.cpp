@@ -1,7 +1,5 @@
 #include "photo/Photo.h"
 
-#include <mutex>
-
 #include "device/gallery/Gallery.h"
 #include "engine/animation/Tween.h"
 #include "engine/audio/Audio.h"
@@ -12,6 +10,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/storage/FileWriter.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/Written.h"
 #include "widgets/Basics.h"
 #include "widgets/Celebration.h"
 
@@ -26,12 +25,7 @@ Routine fadeAway(Ref<Widget> flash) {
 }  // namespace
 
 Task<bool> Photo::saveToAlbum() const {
-    // One photo is written at a time, so that each sees the names that those before it took.
-    static std::mutex oneAtATime;
-    co_return co_await background().run([name = wallClock().now().format("yyyyMMddHHmmss") + ".png", png = png] {
-        const std::scoped_lock lock(oneAtATime);
-        return saveToGallery(album, name, png);
-    });
+    return written(saveToGallery(album, wallClock().now().format("yyyyMMddHHmmss") + ".png", png));
 }
 
 void readyShutter() {

@@ -15,7 +15,7 @@ struct Photo {
     PictureRef picture;
     Bytes png;
 
-    /// Under the date and time, off the main thread, since the disk may take a tenth of a second. Says whether that
+    /// Under the date and time, by the file writer, since the disk may take a tenth of a second. Says whether that
     /// worked.
     [[nodiscard]] Task<bool> saveToAlbum() const;
 };

@@ -4,6 +4,7 @@
 #include "castle/store/PrincessSaveManager.h"
 #include "device/camera/CameraDevice.h"
 #include "device/gallery/Gallery.h"
+#include "engine/platform/Application.h"
 #include "minigames/PetGameTest.h"
 #include "minigames/study/StudyGameController.h"
 #include "photo/SelfieBooth.h"
@@ -108,10 +109,15 @@ TEST_F(SelfieTest, StickersArePlacedSelectedPinchedTurnedAndDeleted) {
     EXPECT_TRUE(editor().ListStickerdiDalam.empty());
 }
 
-TEST_F(SelfieTest, TwoPhotosOfOneSecondAreBothKept) {
+TEST_F(SelfieTest, TwoPhotosOfOneSecondAreBothKeptAndOnTheDiskAsTheGameGoesOutOfSight) {
     play("wait 0.1");
-    for (const char* bytes : {"first", "second", "third"}) ASSERT_TRUE(saveToGallery(album, "1.png", bytes));
+    // Asked for at once, so that the later ones find the first still waiting for the disk.
+    std::vector<FileWrite> writes;
+    for (const char* bytes : {"first", "second", "third"}) writes.push_back(saveToGallery(album, "1.png", bytes));
+    // The system may end a game that is out of sight, so they are on the disk as it goes.
+    application().pauseChanged(true);
     EXPECT_EQ(albumPhotos().size(), 3u);
+    for (const FileWrite& write : writes) ASSERT_TRUE(write.get());
     EXPECT_EQ(readFile(folders().pictures / album / "1.png"), "first");
 }
 

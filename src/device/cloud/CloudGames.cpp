@@ -6,6 +6,7 @@
 #include "engine/core/Digest.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/JsonFile.h"
+#include "engine/storage/Written.h"
 
 namespace rz {
 namespace {
@@ -37,12 +38,6 @@ bool isPlainName(std::string_view name) {
            std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
-/// The service answers once it has stored what it was sent.
-Task<bool> stored(FileWrite write) {
-    co_await until([write] { return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    co_return write.get();
-}
-
 }  // namespace
 
 CloudGames::CloudGames() : folder_(folders().data / "cloud") {}
@@ -54,7 +49,7 @@ Task<bool> CloudGames::signIn() {
     if (!account.agreed) {
         if (!prompt) co_return false;
         account.agreed = co_await prompt(account.player.email);
-        if (!co_await stored(saveJsonFile(folder_ / accountFile, account)) || !account.agreed) co_return false;
+        if (!co_await written(saveJsonFile(folder_ / accountFile, account)) || !account.agreed) co_return false;
     }
     player_ = account.player;
     co_return true;
@@ -83,7 +78,7 @@ Task<std::optional<Bytes>> CloudGames::read(SavedGame game) {
 
 Task<bool> CloudGames::commit(SavedGame game, Bytes bytes, std::string description) {
     co_await nextFrame();
-    co_return player_&& co_await stored(saveJsonFile(fileOf(game), StoredGame{description, bytes}));
+    co_return player_&& co_await written(saveJsonFile(fileOf(game), StoredGame{description, bytes}));
 }
 
 Task<bool> CloudGames::remove(SavedGame game) {
@@ -101,7 +96,7 @@ Task<bool> CloudGames::reportScore(std::string leaderboard, std::int64_t score) 
     auto best = loadJsonFile<std::map<std::string, std::int64_t>>(folder_ / scoresFile);
     std::int64_t& kept = best.try_emplace(leaderboard, score).first->second;
     kept = std::max(kept, score);
-    co_return co_await stored(saveJsonFile(folder_ / scoresFile, best));
+    co_return co_await written(saveJsonFile(folder_ / scoresFile, best));
 }
 
 }  // namespace rz

@@ -3,10 +3,13 @@
 
 #include <string_view>
 
+#include "engine/storage/FileWriter.h"
+
 namespace rz {
 
-/// Puts a file into an album of the user's pictures folder, and says whether that worked. A name that is taken gets a
-/// number, so that no earlier photo is lost.
-[[nodiscard]] bool saveToGallery(std::string_view album, std::string_view fileName, std::string_view bytes);
+/// Hands a file for an album of the user's pictures folder to the file writer, which the game waits for before it
+/// quits or goes out of sight. A name that is taken, or waiting to be written, gets a number, so that no earlier photo
+/// is lost.
+[[nodiscard]] FileWrite saveToGallery(std::string_view album, std::string_view fileName, Bytes bytes);
 
 }  // namespace rz
