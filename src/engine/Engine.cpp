@@ -16,9 +16,14 @@ int choiceOf(std::string_view setting, const std::vector<std::string>& choices) 
 
 /// A software renderer frees and takes back megabytes every frame, and handing them to the system each time triples
 /// the cost of a busy frame. What is larger than that, such as a download, goes back at once.
+/// Every thread shares one pool: the workers' pictures are freed by the main thread once uploaded, and in pools of
+/// their own that memory stayed with the workers, out of the main thread's reach, some 15 to 25 MB at a scene's load.
+/// The workers take memory a few times a picture, so they hardly ever wait for the pool. This comes before any work
+/// is given to them, which is when they first take memory.
 void tuneAllocator() {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 IVec2 windowSizeSetting() {

@@ -44,8 +44,8 @@ std::size_t bytesOfLevels(const Bytes& png) {
 
 /// A scene loads many pictures that it shows later if at all, such as the hall's other rooms, and those decoded ahead
 /// wait in memory until they are drawn. So their levels may take this much together; a picture loaded beyond it is
-/// decoded when it is first drawn.
-constexpr std::size_t aheadAtMost = 48 << 20;
+/// decoded when it is first drawn. The start scene's pictures take 36 MB, and the first frame wants them all ready.
+constexpr std::size_t aheadAtMost = 40 << 20;
 std::atomic<std::size_t> heldAhead = 0;
 
 }  // namespace
