@@ -57,5 +57,25 @@ TEST(Soon, OneDroppedBeforeAnyWorkerBeginsIsNeverMade) {
     EXPECT_FALSE(made);
 }
 
+// A picture may be dropped while a worker decodes it, or outlive the engine's workers before any began it.
+TEST(Soon, OutlivesItsWorkersAndIsFinishedByOneWhenDroppedMidWay) {
+    std::atomic<bool> finished = false;
+    std::optional<Soon<int>> waiting;
+    {
+        Workers workers;
+        std::promise<void> begun, finish;
+        const std::shared_future<void> held = finish.get_future().share();
+        std::vector<Soon<int>> busy;
+        busy.emplace_back([&] { return begun.set_value(), held.wait(), finished = true, 1; });
+        begun.get_future().wait();
+        busy.clear();
+        while (busy.size() < 8) busy.emplace_back([held] { return held.wait(), 0; });
+        waiting.emplace([] { return 2; });
+        finish.set_value();
+    }
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(waiting->take(), 2);
+}
+
 }  // namespace
 }  // namespace rz

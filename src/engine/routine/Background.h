@@ -8,7 +8,8 @@
 
 namespace rz {
 
-/// Runs slow work off the main thread and hands the result to a later frame.
+/// Runs slow work off the main thread and hands the result to a later frame. Each job has a thread of its own, so that
+/// a slow one holds up no other; what the frame itself will block for is a `Soon` on the `Workers` instead.
 class Background : public Service<Background> {
 public:
     /// `work` must own what it touches. If it throws, that is logged and the result is a default one.

@@ -16,6 +16,7 @@ namespace rz {
 
 /// A few threads that start at once on work the main thread will soon want, such as decoding the pictures of a scene
 /// that is being built. Nothing comes back by itself: the main thread asks a `Soon` for its result when it needs it.
+/// Slow work that a routine awaits goes to the `Background`, which would otherwise hold up what a frame blocks for.
 class Workers : public Service<Workers> {
 public:
     Workers();
