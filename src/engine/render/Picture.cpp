@@ -1,8 +1,9 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
+#include <deque>
+#include <mutex>
 #include <span>
 
 #include <GLES3/gl3.h>
@@ -43,10 +44,13 @@ std::size_t bytesOfLevels(const Bytes& png) {
 }
 
 /// A scene loads many pictures that it shows later if at all, such as the hall's other rooms, and those decoded ahead
-/// wait in memory until they are drawn. So their levels may take this much together; a picture loaded beyond it is
-/// decoded when it is first drawn. The start scene's pictures take 36 MB, and the first frame wants them all ready.
-constexpr std::size_t aheadAtMost = 40 << 20;
-std::atomic<std::size_t> heldAhead = 0;
+/// wait in memory until they are drawn. So their levels may take this much together; a picture loaded beyond it waits
+/// in line, and is decoded ahead once pictures before it are uploaded, or when it is first drawn if that is sooner.
+/// The start scene's 36 MB so still come ready to its first frame, which uploads the first while the last decode.
+constexpr std::size_t aheadAtMost = 24 << 20;
+std::mutex aheadMutex;
+std::size_t heldAhead = 0;
+std::deque<const Picture*> waitingAhead;
 
 }  // namespace
 
@@ -55,16 +59,18 @@ Picture::Picture(const Bytes& baked) {
     size_ = data.size;
     slice_ = data.slice;
     png_ = std::make_shared<const Bytes>(std::move(data.png));
-    const std::size_t bytes = bytesOfLevels(*png_);
-    if (!Graphics::exists() || !graphics().drawsFrame || bytes == 0 || heldAhead + bytes > aheadAtMost) return;
-    heldAhead += ahead_ = bytes;
-    levels_ = Soon<Levels>([png = png_] { return levelsOf(decode(*png), true); });
+    if (!Graphics::exists() || !graphics().drawsFrame) return;
+    ahead_ = bytesOfLevels(*png_);
+    if (ahead_ == 0) return;
+    std::lock_guard lock(aheadMutex);
+    waitingAhead.push_back(this);
+    decodeAheadWhileRoom();
 }
 
 Picture::Picture(Image image) : size_(image.size), image_(std::move(image)) {}
 
 Picture::~Picture() {
-    heldAhead -= ahead_;
+    leaveAhead();
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
@@ -99,9 +105,9 @@ void Picture::upload() const {
     // An opaque picture made in memory, such as a photo, goes up from where it is: a copy of a screenful would cost
     // milliseconds. Any other is premultiplied in a copy, which was made ahead if it was loaded for a drawn frame.
     const bool asItIs = !png_ && std::ranges::all_of(image_.pixels, [](Image::Pixel p) { return p.a == 255; });
+    Soon<Levels> ahead = leaveAhead();
     Levels made;
-    if (!asItIs) made = levels_ ? levels_.take() : levelsOf(pixels(), bool(png_));
-    heldAhead -= std::exchange(ahead_, 0);
+    if (!asItIs) made = ahead ? ahead.take() : levelsOf(pixels(), bool(png_));
     const std::span<const Image> levels = asItIs ? std::span(&image_, 1) : std::span<const Image>(made.images);
     facts_ = {levels.front().size, asItIs || made.opaque};
 
@@ -115,6 +121,24 @@ void Picture::upload() const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Picture::decodeAheadWhileRoom() {
+    while (!waitingAhead.empty() && heldAhead + waitingAhead.front()->ahead_ <= aheadAtMost) {
+        const Picture& next = *waitingAhead.front();
+        waitingAhead.pop_front();
+        heldAhead += next.ahead_;
+        next.levels_ = Soon<Levels>([png = next.png_] { return levelsOf(decode(*png), true); });
+    }
+}
+
+Soon<Picture::Levels> Picture::leaveAhead() const {
+    std::lock_guard lock(aheadMutex);
+    if (!ahead_) return {};
+    if (std::erase(waitingAhead, this) == 0) heldAhead -= ahead_;
+    ahead_ = 0;
+    decodeAheadWhileRoom();
+    return std::move(levels_);
 }
 
 PictureRef::PictureRef(const std::string& name) : shared_ptr(name.empty() ? nullptr : assets().get<Picture>(name)) {}

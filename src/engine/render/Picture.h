@@ -43,13 +43,17 @@ private:
     };
     static Levels levelsOf(Image image, bool mipmapped);
     void upload() const;
+    /// Begins the levels of the pictures first in line, as many as there is room for. The caller holds the lock.
+    static void decodeAheadWhileRoom();
+    /// Leaves the line, or the pictures decoded ahead and so makes room; gives its levels if they were begun.
+    Soon<Levels> leaveAhead() const;
 
     Vec2 size_;
     float slice_ = 0;
     std::shared_ptr<const Bytes> png_;
     Image image_;
     mutable Soon<Levels> levels_;
-    /// What the levels made ahead take, until they are uploaded.
+    /// What its levels take, while they are decoded ahead or wait in line for it.
     mutable std::size_t ahead_ = 0;
     mutable unsigned texture_ = 0;
     mutable Wrap wrap_ = Wrap::Clamp;
