@@ -60,8 +60,10 @@ Picture::Picture(const Bytes& baked) {
     slice_ = data.slice;
     png_ = std::make_shared<const Bytes>(std::move(data.png));
     if (!Graphics::exists() || !graphics().drawsFrame) return;
-    ahead_ = bytesOfLevels(*png_);
-    if (ahead_ == 0) return;
+    const std::size_t bytes = bytesOfLevels(*png_);
+    // One that is larger than the room itself would never find it, and would hold up every picture behind it.
+    if (bytes == 0 || bytes > aheadAtMost) return;
+    ahead_ = bytes;
     std::lock_guard lock(aheadMutex);
     waitingAhead.push_back(this);
     decodeAheadWhileRoom();
