@@ -62,9 +62,10 @@ TEST(Soon, OutlivesItsWorkersAndIsFinishedByOneWhenDroppedMidWay) {
     std::atomic<bool> finished = false;
     std::optional<Soon<int>> waiting;
     {
-        Workers workers;
+        // The promises outlive the workers, which still wait on them as they end.
         std::promise<void> begun, finish;
         const std::shared_future<void> held = finish.get_future().share();
+        Workers workers;
         std::vector<Soon<int>> busy;
         busy.emplace_back([&] { return begun.set_value(), held.wait(), finished = true, 1; });
         begun.get_future().wait();
