@@ -29,15 +29,17 @@ protected:
 
     static Vec3 petPlace() { return game().pet->node().position(); }
 
+    static bool atAnEdge() {
+        const bool groundAhead =
+            physics2D().raycast(Vec2(petPlace()) + Vec2(0.6f, 0.2f), {0, -1}, 1, Layers::of(groundLayer)).has_value();
+        return game().pet->onGround && !groundAhead;
+    }
+
     /// With a single shout at each edge.
     void runUntil(const std::function<bool()>& arrived) {
         for (int frame = 0; frame < 200 * framesPerSecond && !arrived(); ++frame) {
             ASSERT_TRUE(game().GameStarted) << "fell at x = " << petPlace().x;
-            const bool groundAhead =
-                physics2D()
-                    .raycast(Vec2(petPlace()) + Vec2(0.6f, 0.2f), {0, -1}, 1, Layers::of(groundLayer))
-                    .has_value();
-            say(game().pet->onGround && !groundAhead ? shout : talk);
+            say(atAnEdge() ? shout : talk);
             player().frame();
         }
     }
@@ -157,6 +159,36 @@ TEST_F(RunnerTest, TheFairyBringsThePetBackAsOftenAsHerQuotaWithoutSpendingItAnd
     fall();
     play("expect \"Happiness +\"");
     EXPECT_EQ(record().DF.FairyQuota, 2);
+}
+
+// A pattern drawn well just before a fall: the fall shuts the window unjudged, whether the child asks the fairy at
+// once, while the window would still run, or only after it would have closed.
+TEST_F(RunnerTest, AFallShutsTheDrawWindowAndNothingButTheRunMovesThePetAfterwards) {
+    play("scene PrincessMiniGameOutdoor");
+    skipTutorial();
+    for (const double waitBehindTheOffer : {0.0, 10.0}) {
+        runUntil(atAnEdge);
+        say(quiet);
+        player().wait(0.3);
+        game().recognizer->DrawEvent();
+        player().wait(0.5);
+        drawPattern();
+        fall();
+        const float score = game().PlayerScore;
+        EXPECT_FALSE(drawWindowOpen());
+        EXPECT_FALSE(world().scene().find("DrawPanel")->get<Widget>().live());
+
+        play(fmt::format("until \"Mau ditolong\"\nwait {}\ntap Tolong!", waitBehindTheOffer));
+        ASSERT_TRUE(player().waitUntil([] { return game().GameStarted; }, 3));
+        const Vec3 revivedAt = petPlace();
+        for (int frame = 0; frame < 10 * framesPerSecond; ++frame) {
+            player().frame();
+            ASSERT_FALSE(game().useSpecialSkill) << "frame " << frame;
+        }
+        EXPECT_NEAR(petPlace().x, revivedAt.x, 0.1);
+        EXPECT_EQ(game().PlayerScore, score);
+        EXPECT_EQ(game().SpecialSkillAmount, 1) << "the skill is still to be had";
+    }
 }
 
 TEST_F(RunnerTest, TheDrawWindowRunsOnThroughAPause) {

@@ -151,17 +151,24 @@ void PlayGameController::UpdateSlider(float value) {
 }
 
 void PlayGameController::SpecialSkill() {
-    if (SpecialSkillAmount <= 0) return;
+    // A pet out of the run, in the river or on its way back, does not fly, and keeps its use.
+    if (SpecialSkillAmount <= 0 || !GameStarted) return;
     --SpecialSkillAmount;
     flight_ = run(fly());
 }
 
+void PlayGameController::setFlying(bool flying) {
+    useSpecialSkill = flying;
+    pet->body->setKinematic(flying);
+    pet->look->setFlying(flying);
+}
+
+void PlayGameController::land() {
+    flight_.stop();
+    if (useSpecialSkill) setFlying(false);
+}
+
 Routine PlayGameController::fly() {
-    const auto setFlying = [this](bool flying) {
-        useSpecialSkill = flying;
-        pet->body->setKinematic(flying);
-        pet->look->setFlying(flying);
-    };
     setFlying(true);
     playSound("sound/fly");
     co_await nextFrame();
@@ -178,6 +185,9 @@ Routine PlayGameController::fly() {
 
 void PlayGameController::PlayerDead() {
     GameStarted = false;
+    // Nothing drawn now can fly it: the window shuts unjudged, and the skill's use stays for the next offer.
+    recognizer->close();
+    land();
     playSound("sound/fall");
     playSound("sound/splash");
     playAt(*splash_, {pet->node().position().x, PlayCameraFollowPlayer::waterLevel});
@@ -232,8 +242,8 @@ Routine PlayGameController::revive() {
 }
 
 void PlayGameController::LoseGame() {
-    GameStarted = useSpecialSkill = false;
-    flight_.stop();
+    GameStarted = false;
+    land();
     PoUpSecondChange->hide();
     recognizer->close();
     pet->hide();

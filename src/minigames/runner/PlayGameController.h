@@ -54,6 +54,9 @@ private:
     Routine revive();
     Routine restart();
     Routine fly();
+    void setFlying(bool flying);
+    /// Ends a flight where the pet is.
+    void land();
 
     const Vec3 playerStartPosition;
     Ref<PlayCameraFollowPlayer> view_;

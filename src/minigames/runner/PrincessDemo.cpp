@@ -110,6 +110,8 @@ bool PrincessDemo::judge() {
 
 void PrincessDemo::close() {
     stopRoutines();
+    DrawTimer = 0;
+    pad->touchable = false;
     cleanDraw();
     DrawPanel->hide();
 }
