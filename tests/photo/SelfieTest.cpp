@@ -109,6 +109,44 @@ TEST_F(SelfieTest, StickersArePlacedSelectedPinchedTurnedAndDeleted) {
     EXPECT_TRUE(editor().ListStickerdiDalam.empty());
 }
 
+// Two fingers that leap between two frames, from where they were to where they end, over the whole photo.
+TEST_F(SelfieTest, APinchInOneLeapStopsTheStickerAtItsLimit) {
+    using Phase = event::Finger::Phase;
+    openEditor();
+    play("drag Stiker0 680,400\nwait 0.5\ntap 680,400");
+    Sticker& placed = sticker(0);
+    // As the scripts count: from the top of the window.
+    const auto fingers = [this](Phase phase, Vec2 one, Vec2 other) {
+        for (const auto& [id, point] : {std::pair{1, one}, std::pair{2, other}})
+            input().feed(event::Finger{phase, {point.x, float(screen().window.y) - point.y}, id});
+        player().frame();
+    };
+    constexpr Vec2 onTheSticker{680, 400}, beside{690, 400}, topLeft{440, 10}, bottomRight{840, 710};
+    // Opened far beyond the largest size; closed by more than the sticker's whole size, which once took it below
+    // nothing and turned its cross and handle inside out; and an ordinary pinch.
+    const struct {
+        float scale;
+        Vec2 from[2], to[2];
+        float expected;
+    } pinches[]{
+        {1.5f, {onTheSticker, beside}, {topLeft, bottomRight}, 2},
+        {1.05f, {topLeft, bottomRight}, {onTheSticker, beside}, 1},
+        {1.8f, {topLeft, bottomRight}, {onTheSticker, beside}, 1},
+        {1.2f, {{640, 400}, {720, 400}}, {{620, 400}, {740, 400}}, 1.28f},
+    };
+    for (const auto& pinch : pinches) {
+        fingers(Phase::Down, onTheSticker, beside);
+        fingers(Phase::Move, pinch.from[0], pinch.from[1]);
+        placed.node().localScale = Vec3(pinch.scale);
+        fingers(Phase::Move, pinch.to[0], pinch.to[1]);
+        EXPECT_NEAR(placed.node().localScale.x, pinch.expected, 1e-4) << "from " << pinch.scale;
+        EXPECT_EQ(placed.node().localScale, Vec3(placed.node().localScale.x));
+        fingers(Phase::Up, pinch.to[0], pinch.to[1]);
+        play("wait 0.2");
+        ASSERT_EQ(editor().selected(), &placed);
+    }
+}
+
 TEST_F(SelfieTest, TwoPhotosOfOneSecondAreBothKeptAndOnTheDiskAsTheGameGoesOutOfSight) {
     play("wait 0.1");
     // Asked for at once, so that the later ones find the first still waiting for the disk.

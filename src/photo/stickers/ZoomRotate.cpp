@@ -120,7 +120,11 @@ void ZoomRotate::pinch(const Touch& one, const Touch& other) {
     const Vec2 now = other.position - one.position, before = now - (other.delta - one.delta);
     const float change = (glm::length(now) - glm::length(before)) / pixelsPerScale;
     Vec3& scale = selected_->node().localScale;
-    if (change < 0 ? scale.x > shrinksAbove : scale.x > growsAbove && scale.x < growsBelow) scale += change;
+    // However far the fingers went in one frame, a pinch ends at its limit, never past it.
+    if (change < 0 && scale.x > shrinksAbove)
+        scale += std::max(change, shrinksAbove - scale.x);
+    else if (change > 0 && scale.x > growsAbove && scale.x < growsBelow)
+        scale += std::min(change, growsBelow - scale.x);
     log::debug("Start vector : {}", glm::dot(now, now));
     log::debug("otGestureWidth : {}", rotGestureWidth * rotGestureWidth);
     twist(before, now);
