@@ -46,5 +46,18 @@ TEST_F(ToyBox, OnePoolOfFiveTouchEffectsSurvivesTheScene) {
     EXPECT_TRUE(world().findAll<ParticleView>().empty());
 }
 
+TEST_F(ToyBox, TheKeptPoolStandsAsideForTheStartScenesOwn) {
+    const auto glints = [] {
+        return std::ranges::count_if(world().findAll<ParticleView>(),
+                                     [](const ParticleView* view) { return view->node().name == "TouchEffect"; });
+    };
+    play("tap Back\nuntil-scene Register\nwait 1");
+    ASSERT_EQ(world().findAll<DontDestroy>().size(), 1);
+    play("tap 640,40\nwait 0.1");
+    EXPECT_EQ(glints(), 1);
+    play("wait 0.6\ntap 640,40\ntap 660,40\nwait 0.1");
+    EXPECT_EQ(glints(), 2);
+}
+
 }  // namespace
 }  // namespace rz

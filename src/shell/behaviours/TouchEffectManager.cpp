@@ -24,10 +24,16 @@ TouchEffectManager::TouchEffectManager() : Canvas(overEverything) {
         effect.node().add<ParticleBehaviour>();
         listTouchEffect_.emplace_back(effect);
     }
+    pools_.emplace_back(this);
+}
+
+TouchEffectManager* TouchEffectManager::serving() {
+    std::erase_if(pools_, [](const Ref<TouchEffectManager>& pool) { return !pool || pool->node().destroyed(); });
+    return pools_.empty() ? nullptr : pools_.back().get();
 }
 
 void TouchEffectManager::update() {
-    if (!input().pointer().pressed) return;
+    if (!input().pointer().pressed || serving() != this) return;
     const auto free =
         std::ranges::find_if(listTouchEffect_, [](const Ref<Widget>& effect) { return !effect->shown(); });
     if (free == listTouchEffect_.end()) return;
