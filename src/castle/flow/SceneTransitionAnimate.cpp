@@ -4,6 +4,7 @@
 #include "castle/hall/InteractScript.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "shell/start/RegisterManager.h"
 
 namespace rz::castle {
 
@@ -39,8 +40,9 @@ Routine SceneTransitionAnimate::loadAfter(std::string sceneName, float delay) {
 }
 
 void SceneTransitionAnimate::update() {
-    // The test key: every second press goes back to the loading screen.
-    if (!input().key(Key::A).pressed || leaving_) return;
+    // The test key, for development only: every second press goes back to the loading screen. In the game A is just a
+    // key that a child may press, and must not throw away what is being played.
+    if (!RegisterManager::DebugMode() || !input().key(Key::A).pressed || leaving_) return;
     inTransitionState_ = !inTransitionState_;
     if (inTransitionState_)
         TransitionAnimator->uncover();
