@@ -32,8 +32,10 @@ Routine ChangeScene::LoadLevelWithBar(std::string scene, bool parentalTips) {
     if (parentalTips) loadingImage->showTips();
 
     for (;; co_await nextFrame()) {
-        loadingImage->percenttext->setText("loading...{:g}%", std::round(load->progress * 100));
         loadingImage->LoadingBar->value = load->progress;
+        // While Next waits, its prompt stands in for the percentage.
+        if (!parentalTips || !load->ready())
+            loadingImage->percenttext->setText("loading...{:g}%", std::round(load->progress * 100));
         if (!load->ready()) continue;
         if (parentalTips && !loadingImage->nextBtn->shown()) {
             loadingImage->nextBtn->show();
