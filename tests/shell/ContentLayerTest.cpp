@@ -6,6 +6,7 @@
 #include "support/Await.h"
 #include "support/EngineTest.h"
 #include "support/FakeHost.h"
+#include "widgets/Popup.h"
 
 namespace rz {
 namespace {
@@ -103,8 +104,13 @@ TEST_F(ContentLayerTest, ADamagedOrOutdatedCachedPackIsDownloadedAgain) {
     EXPECT_FALSE(std::filesystem::exists(cached));
 }
 
-TEST_F(ContentLayerTest, ABadDownloadIsRestartedFiveTimesAndThenTheGameQuits) {
+TEST_F(ContentLayerTest, ABadDownloadIsRestartedFiveTimesAndThenTheGameSaysItCloses) {
+    const auto farewells = [this] {
+        return std::ranges::count(scene().findAllBelow<Notice>(), "NoGameData",
+                                  [](Notice* notice) { return notice->node().name; });
+    };
     for (const FakeHost::Answer& bad : {FakeHost::Answer{.text = pack, .cutShort = true}, {Bytes(pack.size(), 'x')}}) {
+        const auto farewellsBefore = farewells();
         restart();
         host.answer("/castle", bad);
         const auto before = std::ranges::count(host.heard(), "/castle");
@@ -113,8 +119,9 @@ TEST_F(ContentLayerTest, ABadDownloadIsRestartedFiveTimesAndThenTheGameQuits) {
         pass(30);
         EXPECT_THAT(buttons.heard, ElementsAre());
         EXPECT_EQ(std::ranges::count(host.heard(), "/castle") - before, 6);
+        EXPECT_EQ(farewells() - farewellsBefore, 1);
+        EXPECT_FALSE(application().quitting()) << "before the family has read why";
     }
-    EXPECT_TRUE(application().quitting());
 }
 
 TEST_F(ContentLayerTest, WithoutASoundCatalogNoWorldIsUnlockedUntilTheHostRecovers) {

@@ -1,10 +1,10 @@
 #include "shell/content/Assetbundle.h"
 
 #include "engine/content/Assets.h"
-#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Folders.h"
 #include "shell/backend/Addresses.h"
+#include "shell/content/MissingContentNotice.h"
 #include "shell/content/Spawn.h"
 
 namespace rz {
@@ -106,8 +106,8 @@ Routine _Assetbundle::download(GameType world) {
         }
         log::error("The {} world could not be downloaded. Check the connection and start the game again.",
                    contentOf(world).folder);
-        downloading_.reset();
-        application().quit();
+        // The layer stays held, so that a request waiting for it does not start behind the farewell.
+        closeForMissingContent();
         co_return;
     }
     // This also takes "Please Wait..." off the other world's button. A loaded one has nothing to be told.
