@@ -6,6 +6,12 @@
 
 namespace rz::racing {
 
+/// The owned cars that can be chosen, by their place in the store's `carList`. A save may name a car that this
+/// catalogue lacks and a newer one may know: it stays in the save, but is never shown, chosen or raced.
+std::vector<int> choosableCars();
+/// The place among `choosableCars` of the store's entry `carListIndex`; the first for one that cannot be chosen.
+int choosablePlaceOf(int carListIndex);
+
 /// Shows each player's choice among the owned cars on a pivot, and stores it for the race. The hub has one slot, and
 /// the kit's menus up to four.
 class CarSelection : public Component {
@@ -14,7 +20,7 @@ public:
 
     struct _ListOfCars {
         Ref<Node> pivotToSpawnCar;
-        int currentCarSelection = 0;  ///< a position in the store's `carList`
+        int currentCarSelection = 0;  ///< a place among `choosableCars`
     };
 
     explicit CarSelection(std::vector<_ListOfCars> slots) : ListOfCars(std::move(slots)) {}
@@ -23,13 +29,13 @@ public:
     /// With the slot's number, each time a car has been put on show.
     Signal<int, const CarInfo&> carShown;
 
-    /// Makes the owned car of that number the player's.
+    /// Makes the choosable car of that number the player's.
     void NextCar(int carnum);
     /// The same for any slot. Past the last car comes the first.
-    void choose(int playerNumber, int owned);
+    void choose(int playerNumber, int choosable);
     /// Goes back one car, from the first to the last.
     void lastCar(int playerNumber);
-    /// Shows the slot's car in place of the one before. A name that no model has leaves the pivot empty.
+    /// Shows the slot's car in place of the one before, and stores it as the choice.
     void LoadNewCar(int playerNumber);
 
     /// Gives the human players their last choice, and every other slot a random car.

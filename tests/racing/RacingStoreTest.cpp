@@ -44,6 +44,16 @@ TEST_F(RacingStore, OnlyTheHubGrantsAFirstCarAndItHasItsOwnStats) {
     EXPECT_THAT(host.heard(), IsEmpty());
 }
 
+TEST_F(RacingStore, ASaveOfCarsThatNoneOfTheCatalogueKnowsKeepsThemAndGetsAFirstCar) {
+    saveRacingFile({.carList = {"Komet_Esok"}, .statCar = {{"Komet_Esok", 3}}, .newSaveGame = true});
+    enterHub();
+    const auto cars = loadRacingFile()->statCar;
+    ASSERT_THAT(cars, SizeIs(2));
+    EXPECT_EQ(cars[0].carName, "Komet_Esok");
+    EXPECT_EQ(cars[0].level, 3);
+    EXPECT_LT(markerNumber(cars[1].carName).value(), 9);
+}
+
 TEST_F(RacingStore, AnUntidyRecordIsMadeSafeToIndex) {
     saveRacingFile({.carList = {marker(3), marker(1), marker(3)},
                     .powerupList = {33, 3, -1, 20, 0},

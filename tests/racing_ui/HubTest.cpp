@@ -1,7 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "racing/car/CarController.h"
 #include "racing/garage/Catalog.h"
+#include "racing/race/Game_Manager.h"
 #include "racing/store/SavedScripts.h"
 #include "racing_ui/carousel/Menu.h"
 #include "records/SaveFiles.h"
@@ -29,6 +31,31 @@ TEST_F(HubTest, TheCarLastCentredIsTheOneShownAndRaced) {
     EXPECT_EQ(onShow[0]->name, car.name);
     EXPECT_EQ(prefs().getFloat("CarRotationSpeed"), car.CarRotationSpeed);
     play("expect " + car.shownName());
+}
+
+TEST_F(HubTest, ACarThatTheCatalogueLacksIsNeverShownChosenOrRacedButStaysInTheSave) {
+    play("scene MainMenu");
+    const std::string unknown = "Komet_Esok", first = allCars()[0].name, second = allCars()[12].name;
+    saveRacingFile(
+        {.carList = {unknown, first, second}, .statCar = {{unknown, 4}, {first, 0}, {second, 2}}, .newSaveGame = true});
+    SavedScripts::selectCarIndex = 0;  // as if it had been chosen before
+    play("scene MainMenu\ntap Balapan\nwait 0.5");
+    const auto& row = world().scene().find("SelectCar")->get<Carousel::Menu>();
+    ASSERT_EQ(row.menuItems().size(), 2u) << "left out of the car page";
+    EXPECT_EQ(SavedScripts::chosenCar()->carName, first) << "the first car that can be shown";
+    EXPECT_EQ(prefs().getInt("Player_0_CarLastSelection"), 0);
+    play("expect " + findCar(first)->shownName());
+
+    play("drag 600,640 400,640 1\nwait 1");
+    EXPECT_EQ(SavedScripts::chosenCar()->carName, second);
+    EXPECT_EQ(prefs().getInt("Player_0_CarLastSelection"), 12);
+    EXPECT_EQ(world().scene().find("pivotToSpawnCar")->children().at(0)->name, second);
+    EXPECT_EQ(loadRacingFile()->carList.at(0), unknown) << "a newer catalogue may know it";
+
+    play("scene dinoTrack0\nwait 0.1");
+    const CarController& raced = Game_Manager::instance->carController();
+    EXPECT_EQ(raced.node().name, second);
+    EXPECT_FLOAT_EQ(raced.maxSpeedDef, findCar(second)->MaxSpeed * 1.1f) << "at its own level";
 }
 
 TEST_F(HubTest, SoundAndSteeringSettingsReachEveryRacingScene) {

@@ -29,10 +29,13 @@ float storedStat(const char* key, float fallback) {
 
 bool leavesSkidMarks() { return !championshipM::instance || championshipM::instance->b_GlobalSkidMark; }
 
+/// The model that the car page stored, at the level of the player's own entry for that model: the chosen entry may
+/// name a car that the catalogue lacks, and its level is not lent to another model.
 CarInfo playersCar() {
     const int chosen = prefs().getInt("Player_0_CarLastSelection");
     CarInfo car = allCars()[chosen >= 0 && chosen < std::ssize(allCars()) ? chosen : 0];
-    if (const StatusCar* status = SavedScripts::chosenCar()) {
+    const auto owned = std::ranges::find(SavedScripts::statCar, car.name, &StatusCar::carName);
+    if (const StatusCar* status = owned == SavedScripts::statCar.end() ? nullptr : &*owned) {
         const auto level = float(status->level);
         car.MaxSpeed = storedStat("CarMaxSpeed", car.MaxSpeed) * (1 + level * speedPerLevel);
         car.carAcc = storedStat("CarAcc", car.carAcc) * (1 + level * speedPerLevel);

@@ -67,8 +67,8 @@ void CarPage::opened() {
     hub.showroom->showCarInItsEra();
     countAssists();
     carousel_->clear();
-    for (const std::string& name : SavedScripts::carList) addCard(*carousel_, cardOf(name));
-    carousel_->startAt(SavedScripts::selectCarIndex);
+    for (const int index : choosableCars()) addCard(*carousel_, cardOf(SavedScripts::carList[index]));
+    carousel_->startAt(choosablePlaceOf(SavedScripts::selectCarIndex));
 }
 
 void CarPage::countAssists() {

@@ -47,7 +47,7 @@ Hub::Hub(RacingSceneChanger& changer) : showroom(add<Showroom>("Showroom", fill(
 }
 
 void Hub::start() {
-    showroom->cars().NextCar(SavedScripts::selectCarIndex);
+    showroom->cars().NextCar(choosablePlaceOf(SavedScripts::selectCarIndex));
     open(*mainmenuUI);
     run(welcome());
 }
