@@ -58,6 +58,12 @@ TEST_F(HubTest, ACarThatTheCatalogueLacksIsNeverShownChosenOrRacedButStaysInTheS
     EXPECT_FLOAT_EQ(raced.maxSpeedDef, findCar(second)->MaxSpeed * 1.1f) << "at its own level";
 }
 
+TEST_F(HubTest, TheTrackPageOpensWithoutAChosenCar) {
+    play("scene MainMenu\ntap Balapan\ntap Lanjut\ntap Lewati\nwait 0.5");
+    SavedScripts::selectCarIndex = int(SavedScripts::statCar.size());
+    play("tap Lanjut\nwait 0.5\nexpect \"Lintasan Dino Era\"");
+}
+
 TEST_F(HubTest, SoundAndSteeringSettingsReachEveryRacingScene) {
     play("scene MainMenu\ntap Pengaturan\ntap BGM\ntap SFXSlider\ntap acc");
     const Quat knob = world().scene().find("knobSFX")->localRotation;

@@ -83,7 +83,9 @@ void CarPage::countAssists() {
 }
 
 void CarPage::DisplayStatus(const CarInfo& car) {
-    const StatusCar& status = *SavedScripts::chosenCar();
+    const StatusCar* chosen = SavedScripts::chosenCar();
+    if (!chosen) log::warning("{} is on show, but the store holds no chosen car: shown at the first level", car.name);
+    const StatusCar status = chosen ? *chosen : StatusCar{.carName = car.name};
     const float needed = maxExp()[status.level];
     carName->setText(car.shownName());
     levelCar->setText("{}", status.level + 1);

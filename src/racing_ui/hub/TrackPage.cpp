@@ -37,7 +37,9 @@ void TrackPage::opened() {
     const int furthest = std::clamp(last, 0, Era::tracks - 1);
     for (int index = 0; index < Era::tracks; ++index) addTrack(era, index, index <= furthest);
     firstFocus = tracks_->node().find(era.track(furthest).key)->get<Button>();
-    if (const CarInfo* car = findCar(SavedScripts::chosenCar()->carName))
+    const StatusCar* chosen = SavedScripts::chosenCar();
+    if (!chosen) log::warning("The track page has no chosen car to put on the road");
+    if (const CarInfo* car = chosen ? findCar(chosen->carName) : nullptr)
         addActor(*tracks_, {.picture = car->portrait(),
                             .at = stopOf(furthest) + Vec2(0, 22),
                             .size = 190,
