@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "racing/RaceTest.h"
 #include "racing/car/CarPowerUps.h"
@@ -265,6 +266,28 @@ TEST_F(RaceRulesTest, CarsThatRespawnToOneCheckpointTakeTurnsAlsoAcrossAPause) {
     drive(3);
     EXPECT_GT(rival.speed(), 1);
     EXPECT_GT(player().speed(), 1);
+}
+
+TEST_F(RaceRulesTest, OnATrackWithoutCheckpointsARespawnLeavesTheCarWhereItIs) {
+    start();
+    // The bake refuses such a track; here its checkpoints go for the length of the test.
+    auto& checkpoints = const_cast<TrackData&>(player().carPathFollow.track().data()).checkpoints;
+    const std::vector<TrackPose> kept = std::exchange(checkpoints, {});
+    player().Btn_Respawn();
+    pass(0.5f);
+    const bool lifted = player().respawn.respawning() || player().respawn.lifted();
+    checkpoints = kept;
+    EXPECT_FALSE(lifted);
+}
+
+TEST_F(RaceRulesTest, ALaneZoneLetsThroughWhatIsOnTheCarsLayerButNoCar) {
+    start();
+    const Node& lane = *scene().find("TriggerAI");
+    Node& crate = scene().addChild("crate", lane.position() + Vec3(0, 0.3f, 0));
+    crate.layer = layer::car;
+    crate.add<RigidBody>(BoxShape{Vec3(0.1f)});
+    // Taken for a car, it would have the zone read the driver of a car that is not there.
+    frames(5);
 }
 
 TEST_F(RaceRulesTest, ARespawnInALoopGivesTheWorldsGravityBack) {

@@ -16,7 +16,10 @@ constexpr Vec3 dropHeight{0, 0.5f, 0};
 }  // namespace
 
 void CarRespawn::RespawnTheCar() {
-    if (!respawning()) routine_ = run(RepawnInitialization());
+    if (respawning()) return;
+    if (car_.carPathFollow.track().data().checkpoints.empty())
+        return log::warning("Car {} stays where it is: its track has no checkpoint to respawn at", car_.playerNumber);
+    routine_ = run(RepawnInitialization());
 }
 
 int CarRespawn::FindClosestCheckpoint() const {
@@ -37,21 +40,23 @@ void CarRespawn::setLifted(bool lifted) {
 }
 
 Routine CarRespawn::RepawnInitialization() {
-    respawnOrder& queue = *world().find<respawnOrder>();
+    const Ref<respawnOrder> queue = world().find<respawnOrder>();
+    if (!queue)
+        log::warning("Car {} respawns without waiting its turn: the scene has no respawn queue", car_.playerNumber);
     const int number = FindClosestCheckpoint();
     const TrackPose checkpoint = car_.carPathFollow.track().data().checkpoints[number];
-    queue.VKT_AddCarToRespawnList(car_.playerNumber, number);
+    if (queue) queue->VKT_AddCarToRespawnList(car_.playerNumber, number);
     car_.carAI.StopCo();
     car_.gravityBody.leave();
     DeactivateCar();
 
-    co_await until([&] { return queue.carCanGoToRespawnPosition(car_.playerNumber); });
+    co_await until([&] { return !queue || queue->carCanGoToRespawnPosition(car_.playerNumber); });
     co_await raceSeconds(1);
     co_await moveAbove(checkpoint);
     car_.carPathFollow.resumeAt(checkpoint.position);
     co_await until([this] { return !racePaused() && !respawnOrder::carCanRespawn(node()); });
 
-    queue.UpdateCarToRespawn(car_.playerNumber);
+    if (queue) queue->UpdateCarToRespawn(car_.playerNumber);
     ActivateCar();
     if (!car_.b_AutoAcceleration) co_await raceSeconds(1);
 }

@@ -120,6 +120,7 @@ void addCheckpoints(TrackData& track, const Course& course) {
     for (const Feature& loop : course.all(Loop)) distances.push_back(loop.to - loopApproach + 1.5f);
     std::ranges::sort(distances);
     for (float distance : distances) track.checkpoints.push_back(course.poseAt(distance));
+    if (track.checkpoints.empty()) fail("a track needs a checkpoint off its loops, jumps and slow zones to respawn at");
 }
 
 void addHolders(TrackData& track, const Course& course) {
