@@ -52,5 +52,26 @@ TEST_F(Baking, BadDataStopsItWithTheFileAndTheReason) {
     }
 }
 
+TEST_F(Baking, RacingTablesThatThePlayCouldNotUseAreRefused) {
+    write("garage/tracks.json", R"([{"key": "DinoEra0", "name": "Lembah Dino", "era": "dino"}])");
+    const struct {
+        std::string file, text, reason;
+    } cases[]{
+        {"garage/cars.json", R"([{"name": "Rexo_Dino", "era": "stone"}])",
+         "content/garage/cars.json: the car \"Rexo_Dino\" is of the era \"stone\", which is none of dino"},
+        {"racing/wash/tools.json", R"([{"instruction": "Usap wajah"}])",
+         "content/racing/wash/tools.json: the wash needs 4 tools"},
+        {"racing/rules/track_table.json", R"([{"SceneName": "dinoTrack0"}, {"SceneName": "dinoTrack1"}])",
+         "content/racing/rules/track_table.json: the track table names \"dinoTrack1\", which is the scene of no track"},
+        {"racing/rules/championships.json",
+         R"({"listOfChampionship": [{"championshipName": "Piala Dino", "scenesName": ["dinoTrack0", "Menu"]}]})",
+         "the championship \"Piala Dino\" names \"Menu\""},
+    };
+    for (const auto& [file, text, reason] : cases) {
+        write(file, text);
+        EXPECT_THAT([&] { bake(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+    }
+}
+
 }  // namespace
 }  // namespace rz::bake

@@ -17,11 +17,16 @@ namespace rz::bake {
 std::vector<Baker> allBakers() {
     const std::vector<std::string> pictureCode{"tools/bake/picture", "src/engine/render/PictureData.h"};
     return {
-        {".svg", pictureCode, bakePicture},        {".prop", pictureCode, bakeProp},
-        {".tune", {"tools/bake/sound"}, bakeTune}, {".effects", {"tools/bake/sound"}, bakeEffects},
-        {".font", {"tools/bake/table"}, bakeFont}, {".html", {"tools/bake/table"}, bakePage},
-        {".xml", {"tools/bake/table"}, bakePage},  {".track.json", trackCode(), bakeTrack},
-        {".model.json", modelCode(), bakeModel},   {".json", {"tools/bake/table"}, bakeTable},
+        {".svg", pictureCode, bakePicture},
+        {".prop", pictureCode, bakeProp},
+        {".tune", {"tools/bake/sound"}, bakeTune},
+        {".effects", {"tools/bake/sound"}, bakeEffects},
+        {".font", {"tools/bake/table"}, bakeFont},
+        {".html", {"tools/bake/table"}, bakePage},
+        {".xml", {"tools/bake/table"}, bakePage},
+        {".track.json", trackCode(), bakeTrack},
+        {".model.json", modelCode(), bakeModel},
+        {".json", {"tools/bake/table", "src/records/racing/Garage.h"}, bakeTable},
         {".card", cardCode(), bakeCard},
     };
 }

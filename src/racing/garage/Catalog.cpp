@@ -4,8 +4,6 @@
 
 namespace rz::racing {
 
-std::string trackScene(std::string_view era, int place) { return fmt::format("{}Track{}", era, place); }
-
 const std::vector<CarInfo>& allCars() {
     static const auto cars = loadTable<std::vector<CarInfo>>("garage/cars");
     return cars;

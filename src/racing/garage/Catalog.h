@@ -8,9 +8,6 @@
 
 namespace rz::racing {
 
-/// The scene that races the track at `place` of an era (a track's `era`): "dinoTrack0".
-std::string trackScene(std::string_view era, int place);
-
 const std::vector<CarInfo>& allCars();
 const std::vector<TrackInfo>& allTracks();
 

@@ -17,11 +17,11 @@ int Era::allStars() const {
 const std::array<Era, 3>& eras() {
     using Store = SavedScripts;
     static const std::array<Era, 3> all{{
-        {"Dino", "Zaman Dinosaurus", "dino", "prop/sauropod", palette::green, &Store::dinoIsUnlock,
+        {"Dino", "Zaman Dinosaurus", std::string(eraLooks[0]), "prop/sauropod", palette::green, &Store::dinoIsUnlock,
          &Store::isDinoComplete, &Store::unlockTrackDinoEra, &Store::bintangDinoEra},
-        {"Now", "Zaman Sekarang", "present", "prop/ferris-wheel", palette::orange, &Store::presentIsUnlock,
-         &Store::isPresentComplete, &Store::unlockTrackNowEra, &Store::bintangNowEra},
-        {"Future", "Masa Depan", "future", "prop/rocket", palette::purple, &Store::futureIsUnlock,
+        {"Now", "Zaman Sekarang", std::string(eraLooks[1]), "prop/ferris-wheel", palette::orange,
+         &Store::presentIsUnlock, &Store::isPresentComplete, &Store::unlockTrackNowEra, &Store::bintangNowEra},
+        {"Future", "Masa Depan", std::string(eraLooks[2]), "prop/rocket", palette::purple, &Store::futureIsUnlock,
          &Store::isFutureComplete, &Store::unlockTrackFutureEra, &Store::bintangFutureEra},
     }};
     return all;

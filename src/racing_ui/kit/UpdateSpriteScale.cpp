@@ -7,7 +7,7 @@ namespace rz::racing {
 
 const TrackInfo& trackOfScene(const std::string& scene) {
     for (const TrackInfo& track : allTracks())
-        if (scene == trackScene(track.era, track.key.back() - '0')) return track;
+        if (scene == track.scene()) return track;
     fail("\"{}\" is not the scene of a track", scene);
 }
 

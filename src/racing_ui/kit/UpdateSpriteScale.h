@@ -6,7 +6,7 @@
 
 namespace rz::racing {
 
-/// The track that a scene such as "dinoTrack2" is raced on.
+/// The track that a scene such as "dinoTrack2" is raced on. The bake lets the kit's tables name no other scene.
 const TrackInfo& trackOfScene(const std::string& scene);
 
 /// A white frame for a picture of a course. Returns the picture.

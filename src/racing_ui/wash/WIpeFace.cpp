@@ -104,7 +104,9 @@ Routine WIpeFace::turnTimer() {
 }
 
 Routine WIpeFace::beginTurn() {
-    for (const int previous = stageLevel; stageLevel == previous;) stageLevel = rng().below(int(tools_.size()));
+    // Any tool but the last turn's, drawn at once: a table of one tool would leave nothing else to draw.
+    const int count = int(tools_.size());
+    stageLevel = stageLevel < 0 || count < 2 ? rng().below(count) : (stageLevel + 1 + rng().below(count - 1)) % count;
     log::info("stage{}", stageLevel);
     washSlider->value = totalWashed = 0;
     startBtn->hide();

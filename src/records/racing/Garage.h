@@ -1,10 +1,20 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Fields.h"
 
 namespace rz {
+
+/// The looks of the three eras, in the order they open. Every car's and track's `era` is one of them.
+inline constexpr std::array<std::string_view, 3> eraLooks{"dino", "present", "future"};
+
+/// The scene that races the track at `place` of an era (a track's `era`): "dinoTrack0".
+inline std::string trackScene(std::string_view era, int place) {
+    return std::string(era) + "Track" + std::to_string(place);
+}
 
 /// One of the thirty cars, a line of content/garage/cars.json. Its place there is its marker number.
 struct CarInfo {
@@ -30,6 +40,8 @@ struct TrackInfo {
     std::string asset() const { return "racing/tracks/" + key; }
     /// The course from above, 480 by 320.
     std::string picture() const { return asset() + "/course"; }
+    /// The scene that races it, by its place in its era.
+    std::string scene() const { return trackScene(era, key.back() - '0'); }
 };
 
 }  // namespace rz

@@ -4,7 +4,8 @@
 
 namespace rz::bake {
 
-/// Checks that a table is JSON and packs it without its comments.
+/// Checks that a table is JSON, and that the tables the racing world indexes fit what it expects of them, and packs it
+/// without its comments.
 void bakeTable(Job& job);
 
 /// A .font source holds the path of a typeface in the pinned art packages.
