@@ -196,7 +196,6 @@ TEST_F(FaceScenesTest, OnTheHubsTurntableNoCarHidesBehindTheTitleInAnyHelmet) {
     Widget& title = world().find("Title")->get<Widget>();
     const Image titled = graphics().grabScreen();
     title.hide();
-    const Image empty = graphics().grabScreen();
     for (const CarInfo& car : allCars())
         for (const std::string& helmet : helmetsToWear()) {
             CarFigure& figure = addCarFigure(pivot, car);
@@ -206,7 +205,12 @@ TEST_F(FaceScenesTest, OnTheHubsTurntableNoCarHidesBehindTheTitleInAnyHelmet) {
             // From the side, where a driver is seen highest, and from the front.
             for (const float turn : {0.f, 90.f}) {
                 figure.node().localRotation = turnAbout(axis::up, turn);
-                EXPECT_EQ(changes(empty, graphics().grabScreen(), title.screenRect(), &titled), 0)
+                const Image shown = graphics().grabScreen();
+                // Against the same moment without the car: the lamps behind the title glow on meanwhile.
+                figure.node().setActive(false);
+                const Image empty = graphics().grabScreen();
+                figure.node().setActive(true);
+                EXPECT_EQ(changes(empty, shown, title.screenRect(), &titled), 0)
                     << car.name << " " << helmet << " " << turn;
             }
             figure.node().destroy();
