@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/ParticleView.h"
 #include "shell/behaviours/Lifetime.h"
+#include "shell/behaviours/TouchEffectManager.h"
 #include "support/PlayTest.h"
 
 namespace rz {
@@ -46,13 +47,16 @@ TEST_F(ToyBox, OnePoolOfFiveTouchEffectsSurvivesTheScene) {
     EXPECT_TRUE(world().findAll<ParticleView>().empty());
 }
 
-TEST_F(ToyBox, TheKeptPoolStandsAsideForTheStartScenesOwn) {
+TEST_F(ToyBox, TheKeptPoolIsTheOnlyOneInTheScenesThatFollow) {
     const auto glints = [] {
         return std::ranges::count_if(world().findAll<ParticleView>(),
                                      [](const ParticleView* view) { return view->node().name == "TouchEffect"; });
     };
     play("tap Back\nuntil-scene Register\nwait 1");
     ASSERT_EQ(world().findAll<DontDestroy>().size(), 1);
+    const std::vector<TouchEffectManager*> pools = world().findAll<TouchEffectManager>();
+    ASSERT_EQ(pools.size(), 1) << "the start scene's own pool went";
+    EXPECT_TRUE(pools[0]->node().isWithin(world().kept()));
     play("tap 640,40\nwait 0.1");
     EXPECT_EQ(glints(), 1);
     play("wait 0.6\ntap 640,40\ntap 660,40\nwait 0.1");

@@ -1,6 +1,7 @@
 #include "shell/behaviours/TouchEffectManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "engine/ui/ParticleView.h"
 #include "shell/behaviours/Lifetime.h"
 #include "widgets/Basics.h"
@@ -24,16 +25,16 @@ TouchEffectManager::TouchEffectManager() : Canvas(overEverything) {
         effect.node().add<ParticleBehaviour>();
         listTouchEffect_.emplace_back(effect);
     }
-    pools_.emplace_back(this);
 }
 
-TouchEffectManager* TouchEffectManager::serving() {
-    std::erase_if(pools_, [](const Ref<TouchEffectManager>& pool) { return !pool || pool->node().destroyed(); });
-    return pools_.empty() ? nullptr : pools_.back().get();
+void TouchEffectManager::awake() {
+    // Two pools would show every press twice.
+    for (const TouchEffectManager* pool : world().kept().findAllBelow<TouchEffectManager>())
+        if (pool != this && !pool->node().destroyed()) return node().destroy();
 }
 
 void TouchEffectManager::update() {
-    if (!input().pointer().pressed || serving() != this) return;
+    if (!input().pointer().pressed) return;
     const auto free =
         std::ranges::find_if(listTouchEffect_, [](const Ref<Widget>& effect) { return !effect->shown(); });
     if (free == listTouchEffect_.end()) return;

@@ -5,18 +5,14 @@
 namespace rz {
 
 /// A canvas over everything, on which a few glints fly out from each press. At most five bursts show at once.
-/// Only the newest pool in the world answers presses, so one kept from an earlier scene stands aside while a later
-/// scene has its own, and serves again where a scene has none.
+/// A pool kept across scenes is the only one: a scene's own pool that wakes beside it removes itself.
 class TouchEffectManager : public Canvas {
 public:
     TouchEffectManager();
 
 private:
-    /// The pool that answers presses now.
-    static TouchEffectManager* serving();
+    void awake() override;
     void update() override;
-
-    static inline std::vector<Ref<TouchEffectManager>> pools_;
 
     std::vector<Ref<Widget>> listTouchEffect_;
 };
