@@ -54,6 +54,13 @@ TEST_F(PetLifeTest, PresentsAndRightAnswersGiveSeedsAndPoints) {
     expectGain(0, 0,
                [&] { tapBubble(PetIcon::Question), play("expect 15\nwait 14\nexpect Kuis\nwait 3\nexpect-no Kuis"); });
     expectGain(0, 0, [&] { tapBubble(PetIcon::Question), play("key Escape\nexpect-no Kuis\nwait 2"); });
+    // The answer has earned it, even if the pet that asked is gone by the time the quiz closes.
+    expectGain(4, 5, [&] {
+        tapBubble(PetIcon::Question);
+        play(world().find<PrincessParentQuiz>()->CorrectAnswer == 0 ? "tap JawabanA" : "tap JawabanB");
+        pet(luna).node().destroy();
+        play("wait 3");
+    });
 }
 
 TEST_F(PetLifeTest, AnAdditionThatFailsShowsNoPoints) {

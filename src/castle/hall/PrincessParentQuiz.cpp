@@ -113,7 +113,12 @@ Routine PrincessParentQuiz::close(bool rightAnswer) {
     co_await seconds(closingSeconds);
     hallController().OpenUI = false;
     PopUpParentQuestion->hide();
-    if (rightAnswer) SelecterPet->GiftPresent(true);
+    if (!rightAnswer) co_return;
+    // The parent has earned it, whatever became of the pet that asked in the meantime.
+    if (SelecterPet && SelecterPet->alive)
+        SelecterPet->GiftPresent(true);
+    else
+        PetBehaviourScript::packPresent(true);
 }
 
 }  // namespace rz::castle

@@ -209,14 +209,18 @@ void PetBehaviourScript::IconTersentuh() {
     restartSchedule();
 }
 
-void PetBehaviourScript::GiftPresent(bool fromParent) {
+PetBehaviourScript::Present PetBehaviourScript::packPresent(bool fromParent) {
     auto& seeds = store().PSD->listGardenSeed;
     const int amount = fromParent ? rng().between(4, 5) : rng().between(2, 3);
     const int kind = rng().below(int(seeds.size()));
     seeds[kind].SeedAmount += amount;
     store().PrincessSaveData();
     TotalScorePlayerOnline::instance->addScoreOnline(amount * pointsPerSeed);
+    return {kind, amount};
+}
 
+void PetBehaviourScript::GiftPresent(bool fromParent) {
+    const auto [kind, amount] = packPresent(fromParent);
     Stats->showGift(kind, amount);
     hall::replay(*Effek);
     playSound("sound/reward");

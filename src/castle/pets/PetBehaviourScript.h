@@ -28,6 +28,11 @@ public:
     /// The bubble was tapped.
     void IconTersentuh();
     void GiftPresent(bool fromParent);
+    struct Present {
+        int seedKind, amount;
+    };
+    /// What a present holds, put into the record, saved and counted as points, with nobody to hand it over.
+    static Present packPresent(bool fromParent);
     void PetEating();
     /// `drain` is the health lost in a second.
     void PetCaptured(bool captured, float drain);
