@@ -91,6 +91,40 @@ TEST_F(RaidTest, TheKnightWinsByHimselfAndKeepsHisWounds) {
     EXPECT_FALSE(world().find<KnightAI>());
 }
 
+TEST_F(RaidTest, ACodeBringsBackAtOnceAPetAndTheKnightWhoFellInTheSameVisit) {
+    record().DK.KnightExist = true;
+    record().DK.KnightHP = 5;
+    entry(2).PetExist = true;
+    reenter();
+    raid(2);
+    play("until \"Dragon Telah Mati\" 45\ntap-when Oke");
+    ASSERT_FALSE(world().find<KnightAI>());
+
+    play(R"(tap Kode
+            tap-when Warungo
+            tap KodeUnik
+            type HEWAN2
+            tap Kirim
+            until Selamat!
+            tap Oke
+            tap Hapus
+            tap KodeUnik
+            type SATRIA
+            tap Kirim
+            until Selamat!
+            tap Oke
+            tap Back
+            tap-when Back
+            wait 1)");
+    std::vector<PetBehaviourScript*> dragons = world().scene().findAllBelow<PetBehaviourScript>();
+    std::erase_if(dragons, [](const PetBehaviourScript* each) { return each->petID != 2 || each->node().destroyed(); });
+    ASSERT_EQ(dragons.size(), 1);
+    EXPECT_TRUE(dragons[0]->alive && dragons[0]->node().active());
+    EXPECT_EQ(&pet(2), dragons[0]);
+    ASSERT_TRUE(world().find<KnightAI>());
+    EXPECT_TRUE(world().find<KnightAI>()->standing());
+}
+
 TEST_F(RaidTest, ARaidThatFindsNoPetIsSkippedAndTheNextOneComes) {
     pet(luna).node().localPosition.y = 50;
     play("wait 0.1\nkey S");

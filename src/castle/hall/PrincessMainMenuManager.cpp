@@ -13,6 +13,7 @@
 #include "castle/hall/SwipeControl.h"
 #include "castle/online/TotalScorePlayerOnline.h"
 #include "castle/pets/PetBehaviourScript.h"
+#include "castle/raid/KnightAI.h"
 #include "castle/raid/RaidAlarm.h"
 #include "castle/raid/SorcererAI.h"
 #include "castle/store/PrincessSaveManager.h"
@@ -105,6 +106,8 @@ void PrincessMainMenuManager::createPets() {
         const std::string name = fmt::format("Pet {}", id);
         const auto isThisPet = [&](const auto& pet) { return pet && pet->node().name == name; };
         if (!store().PSD->ListDetailPet[id].PetExist || std::ranges::any_of(ListAvaiablePet, isThisPet)) continue;
+        // One that died in this visit and has been brought back makes way for the new one.
+        if (Node* dead = parts_.MainPlace->find(name)) dead->destroy();
         auto& pet = create("PetMaster", freeSpawnPlace()).get<PetBehaviourScript>();
         pet.node().name = name;
         // Listed first, since one that has been alone for too long dies as it is loaded.
@@ -114,7 +117,10 @@ void PrincessMainMenuManager::createPets() {
 }
 
 void PrincessMainMenuManager::createKnight() {
-    if (store().PSD->DK.KnightExist && !knight_) knight_ = create("Knight", courtPlace());
+    if (!store().PSD->DK.KnightExist || (knight_ && !knight_->get<KnightAI>().fallen())) return;
+    // He fell in this visit, and has been brought back.
+    if (knight_) knight_->destroy();
+    knight_ = create("Knight", courtPlace());
 }
 
 Vec3 PrincessMainMenuManager::courtPlace() const {

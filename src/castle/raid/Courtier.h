@@ -23,6 +23,7 @@ Bar& addHealthBar(Node& actor, float height, Color color);
 class Courtier : public Component, public ITakingDamage {
 public:
     bool standing() const { return live() && !fallen_; }
+    bool fallen() const { return fallen_; }
     /// The raid is over.
     void DefeatSorcerer() { Enemy = nullptr; }
 
