@@ -23,7 +23,8 @@ RewardCard::RewardCard(News news, std::string text) : Plate(panelPlate()), news_
     picture = sway(addPicture(*this, prize, {}), {.bob = 4, .rock = 3});
     if (news == News::Good) addTwinkle(*this, prize);
     addRibbon(*this, at(Anchor::Top, {0, 26}, {230, 72}), news == News::Good ? "Hore!" : "Ups!");
-    name = addLabel(*this, band(Anchor::Top, -322, 56, 20), "", inkText(42).onOneLine());
+    name = addLabel(*this, band(Anchor::Top, -316, 54, 20), "", inkText(42).onOneLine());
+    kind = addLabel(*this, band(Anchor::Top, -366, 32, 20), "", inkText(26).colored(palette::purple).onOneLine());
     message = addLabel(*this, band(Anchor::Bottom, 28, 112, 22), std::move(text), inkText(26));
     hide();
 }

@@ -16,6 +16,8 @@ public:
 
     Ref<PictureBox> picture;
     Ref<Label> name, message;
+    /// Under the name, what kind of pet it is; no text for anything else.
+    Ref<Label> kind;
 
 private:
     void onEnable() override;

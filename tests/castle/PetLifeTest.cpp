@@ -104,7 +104,9 @@ TEST_F(PetLifeTest, AMonthAloneKillsAllButTheGiftPetWhichCanBeFedAgain) {
 TEST_F(PetLifeTest, ReadyPetsGrowUpOneAfterTheOther) {
     for (const int id : {2, 4}) entry(id).PetExist = true, entry(id).PetLVL = 7;
     reenter();
-    play("expect \"Rimba Sudah Siap\"\ntap-when Ubah\nuntil \"akan Menjadi Dewasa\"\nwait 15");
+    play(
+        "expect \"Rimba Sudah Siap\"\nexpect \"Rimba · Dragon\"\ntap-when Ubah\nuntil \"akan Menjadi Dewasa\"\nwait "
+        "15");
     EXPECT_EQ(entry(2).PetState, DetailPetInfo::child);
     play("tap-when \"Ke Istana\" 3\nuntil \"Pipo Sudah Siap\"\ntap-when Close");
     EXPECT_EQ(entry(2).PetState, DetailPetInfo::adult);

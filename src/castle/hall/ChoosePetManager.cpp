@@ -7,6 +7,7 @@
 #include "castle/pets/PetVoice.h"
 #include "castle/store/PrincessSaveManager.h"
 #include "engine/ui/CameraView.h"
+#include "records/cards/CastleCards.h"
 #include "widgets/Basics.h"
 #include "widgets/Button.h"
 #include "widgets/Celebration.h"
@@ -20,10 +21,11 @@ ChoosePetManager::ChoosePetManager(SceneTransitionAnimate& curtains) {
     addRibbon(*this, at(Anchor::Top, {0, -20}, {480, 80}), "Pilih Pet Kamu");
     TempatObject = add<CameraView>("Stage", centered({-250, 50}, {560, 460}));
 
-    Plate& stats = addPlate(*this, centered({330, 72}, {440, 310}), panelPlate());
+    Plate& stats = addPlate(*this, centered({330, 78}, {440, 338}), panelPlate());
     PetStats = stats;
-    uiPetName = addLabel(stats, band(Anchor::Top, -22, 60, 30), "", inkText(48).onOneLine());
-    level_ = addLabel(stats, band(Anchor::Top, -78, 30), "", inkText(24).colored(theme().secondary));
+    uiPetName = addLabel(stats, band(Anchor::Top, -18, 58, 30), "", inkText(48).onOneLine());
+    kind_ = addLabel(stats, band(Anchor::Top, -72, 32, 30), "", inkText(28).colored(palette::purple).onOneLine());
+    level_ = addLabel(stats, band(Anchor::Top, -104, 28), "", inkText(22).colored(theme().secondary));
     bars_ = stats.add<NeedBars>("Needs", at(Anchor::Bottom, {0, 34}, {370, 162}), Vec2{370, 54}, true);
     ButtonNext = addButton(*this, centered({330, -146}, {300, 92}), {"Main", "ui/icon/play"},
                            [&curtains] { curtains.ChangeScene(); });
@@ -68,6 +70,7 @@ void ChoosePetManager::ChoosePetToPlay(int petId) {
     ChosenPetHygiene = pet.petHygiene;
 
     uiPetName->setText(pet.PetName);
+    kind_->setText(petKind(petId));
     level_->setText("Level {}", pet.PetLVL);
     bars_->showNeedsOf(pet);
     for (int id = 0; id < std::ssize(ListPilihanPet); ++id)

@@ -38,7 +38,7 @@ private:
     Ref<CameraView> TempatObject;
     Ref<PetFigures> listViewedpet;
     Ref<Widget> PetStats, ButtonNext, PetWarning;
-    Ref<Label> uiPetName, level_;
+    Ref<Label> uiPetName, kind_, level_;
     Ref<NeedBars> bars_;
     std::optional<int> chosen_;
 };

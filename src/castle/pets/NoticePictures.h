@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "engine/ui/PictureBox.h"
 #include "widgets/Popup.h"
 
@@ -9,6 +10,10 @@ namespace rz::castle {
 /// child who cannot read the notice yet.
 struct PicturePair {
     Ref<PictureBox> before, after;
+    /// Under them, the pet's name and its kind: a notice may call it by either.
+    Ref<Label> caption;
+
+    void namePet(int petID) const;
 };
 PicturePair addPicturePair(Notice& notice, PictureRef between);
 

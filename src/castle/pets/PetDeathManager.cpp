@@ -7,9 +7,6 @@
 namespace rz::castle {
 namespace {
 
-constexpr std::array petKinds{"Fire Bomb Bear", "Lightning Fast Cat", "Dragon",        "Mermaid",
-                              "Ice Phoenix",    "Pinky Unicorn",      "Purply Unicorn"};
-
 /// Any of its cards brings the pet back; the first stands for them all.
 std::string firstCardOf(int petID) {
     const auto cards = castleCards().scanRecords();
@@ -33,8 +30,8 @@ void PetDeathManager::PetDeathNotificatoin() {
     const int id = listPetDeathID.front();
     pictures_.before->picture = Character::pet(id).portrait(Character::Mood::Sad);
     pictures_.after->picture = firstCardOf(id);
-    PetDeathPopUp->text->setText("{0} Telah Mati \nAyo Scan Marker lagi untuk menghidupkan {0} Kembali",
-                                 petKinds.at(id));
+    pictures_.namePet(id);
+    PetDeathPopUp->text->setText("{0} Telah Mati \nAyo Scan Marker lagi untuk menghidupkan {0} Kembali", petKind(id));
     opened = true;
     PopupQueue::instance->showInTurn(*PetDeathPopUp);
     playSound("sound/lose");

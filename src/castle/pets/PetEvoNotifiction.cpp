@@ -39,6 +39,7 @@ void PetEvoNotifiction::ChangetoEvolveScene() { TransitionAnimation->leaveFor(sc
 void PetEvoNotifiction::PetEvolveNotification(int petID) {
     growth_.before->picture = Character::pet(petID, DetailPetInfo::child).portrait(Character::Mood::Happy);
     growth_.after->picture = Character::pet(petID, DetailPetInfo::adult).portrait(Character::Mood::Wave);
+    growth_.namePet(petID);
     PetEvolvePopUp->text->setText("{0} Sudah Siap Untuk Berubah \nAyo Ubah {0} menjadi Dewasa",
                                   store().PSD->ListDetailPet.at(petID).PetName);
     PopupQueue::instance->showInTurn(*PetEvolvePopUp);

@@ -42,8 +42,19 @@ std::vector<ScanVariabelScript> CastleCardTable::scanRecords() const {
 }
 
 const CastleCardTable& castleCards() {
-    static const auto table = loadTable<CastleCardTable>("cards/castle");
+    static const auto table = [] {
+        auto loaded = loadTable<CastleCardTable>("cards/castle");
+        for (int id = 0; id < std::ssize(loaded.characters); ++id)
+            if (loaded.characters[id].kind == "Pet") loaded.characters[id].species = petKind(id);
+        return loaded;
+    }();
     return table;
+}
+
+std::string petKind(int petID) {
+    constexpr std::array kinds{"Fire Bomb Bear", "Lightning Fast Cat", "Dragon",        "Mermaid",
+                               "Ice Phoenix",    "Pinky Unicorn",      "Purply Unicorn"};
+    return petID >= 0 && petID < std::ssize(kinds) ? kinds[petID] : "";
 }
 
 }  // namespace rz

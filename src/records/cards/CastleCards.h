@@ -59,6 +59,12 @@ struct CastleCardTable {
     std::vector<ScanVariabelScript> scanRecords() const;
 };
 
+/// Its pets' species are their kinds.
 const CastleCardTable& castleCards();
+
+/// What kind of pet each of the pets 0 to 6 is, as its death notice calls it; no text for any other id. Wherever the
+/// game names a pet, its kind is shown beside its name, so that a parent who reads a notice aloud knows which pet it
+/// means.
+std::string petKind(int petID);
 
 }  // namespace rz

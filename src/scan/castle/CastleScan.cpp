@@ -106,6 +106,7 @@ Routine CastleScan::iePopUpInfo(bool isNew, ScanVariabelScript svs) {
     co_await seconds(popUpDelay);
     if (isNew) {
         PopUpUnlockedPet_->name->setText(svs.PetName);
+        PopUpUnlockedPet_->kind->setText(svs.MarkerType == enumMarkerType::Pet ? petKind(svs.PetID) : "");
         PopUpUnlockedPet_->picture->picture = svs.PetAvatar;
         PopUpUnlockedPet_->show();
     }
