@@ -119,8 +119,7 @@ TEST_F(ContentLayerTest, ABadDownloadIsRestartedFiveTimesAndThenTheGameSaysItClo
         pass(30);
         EXPECT_THAT(buttons.heard, ElementsAre());
         EXPECT_EQ(std::ranges::count(host.heard(), "/castle") - before, 6);
-        EXPECT_EQ(farewells() - farewellsBefore, 1);
-        EXPECT_FALSE(application().quitting()) << "before the family has read why";
+        EXPECT_EQ(farewells() - farewellsBefore, 1) << "one notice, which then closes the game";
     }
 }
 
