@@ -149,7 +149,6 @@ TEST_F(RaidTest, NoRaidBeginsOrDoesHarmWhileTheHallIsCovered) {
     }
 }
 
-// A benchmark: it prints, and judges nothing. See docs/hall.md.
 TEST_F(RaidTest, TheKnightComesInApartFromThePrincess) {
     record().DK.KnightExist = true;
     for (int visit = 0; visit < 12; ++visit) {
@@ -185,6 +184,7 @@ TEST_F(RaidTest, TheSorcerersBarLeavesTheDoorsSignsClear) {
     EXPECT_EQ(signs, 6 * 21);
 }
 
+// A benchmark: it prints, and judges nothing. See docs/hall.md.
 TEST_F(RaidTest, DISABLED_FullHouseBenchmark) {
     for (DetailPetInfo& each : record().ListDetailPet) each.PetExist = true;
     record().DK.KnightExist = true;
