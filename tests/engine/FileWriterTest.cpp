@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -94,6 +95,20 @@ TEST(FileWriter, AFailedWriteSaysSoAndLeavesTheOldFileWhateverTheFaultIsWhenItIs
     EXPECT_FALSE(failing.get());
     EXPECT_EQ(readFile(folder / "save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft was left";
+}
+
+// A background job may replace a file while the main thread sets another fault.
+TEST(FileFault, MayBeSetWhileAnotherThreadWrites) {
+    const TempFolder folder;
+    std::atomic<bool> done = false;
+    const std::jthread writing([&] {
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(replaceFile(folder / "file", "bytes"));
+        done = true;
+    });
+    while (!done) {
+        injectFileFault = [] { return false; };
+        injectFileFault = nullptr;
+    }
 }
 
 class FileWriterInTheEngine : public EngineTest {};

@@ -29,10 +29,11 @@ FileWrite FileWriter::write(const Path& file, MakeBytes bytes) {
     const auto older = std::ranges::find(waiting_, file, &Waiting::file);
     if (older != waiting_.end()) {
         older->bytes = std::move(bytes);
-        older->fault = injectFileFault;
+        older->fault = injectFileFault.now();
         return older->answer;
     }
-    Waiting& added = waiting_.emplace_back(Waiting{.file = file, .bytes = std::move(bytes), .fault = injectFileFault});
+    Waiting& added =
+        waiting_.emplace_back(Waiting{.file = file, .bytes = std::move(bytes), .fault = injectFileFault.now()});
     added.answer = added.made.get_future().share();
     changed_.notify_all();
     return added.answer;
@@ -71,7 +72,7 @@ void FileWriter::work() {
 FileWrite replaceFileSoon(const Path& file, MakeBytes bytes) {
     if (FileWriter::exists()) return FileWriter::current().write(file, std::move(bytes));
     std::promise<bool> made;
-    made.set_value(makeAndWrite(file, bytes, injectFileFault));
+    made.set_value(makeAndWrite(file, bytes, injectFileFault.now()));
     return made.get_future().share();
 }
 

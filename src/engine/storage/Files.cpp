@@ -15,7 +15,18 @@
 
 namespace rz {
 
-std::function<bool()> injectFileFault;
+FileFault injectFileFault;
+
+FileFault& FileFault::operator=(std::function<bool()> fault) {
+    const std::scoped_lock lock(mutex_);
+    fault_ = std::move(fault);
+    return *this;
+}
+
+std::function<bool()> FileFault::now() const {
+    const std::scoped_lock lock(mutex_);
+    return fault_;
+}
 
 namespace {
 
@@ -98,7 +109,7 @@ std::optional<Bytes> readFile(const Path& file) {
 
 bool replaceFile(const Path& file, std::string_view bytes) {
     awaitWrites(file);
-    return writeWhole(file, bytes, injectFileFault);
+    return writeWhole(file, bytes, injectFileFault.now());
 }
 
 bool writeWhole(const Path& file, std::string_view bytes, const std::function<bool()>& fault) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -24,9 +25,20 @@ bool replaceFile(const Path& file, std::string_view bytes);
 /// Renames a file that cannot be understood, so that nothing overwrites what a person might still rescue.
 void setAside(const Path& file);
 
-/// Asked before each step of a replacement; when it answers true, that step fails as it would on a broken disk. A
-/// write handed to the file writer keeps the one that was set when it was asked for.
-extern std::function<bool()> injectFileFault;
+/// Asked before each step of a replacement; when it answers true, that step fails as it would on a broken disk. Each
+/// write takes a copy of the one that is set as it is asked for, and keeps it: one handed to the file writer still
+/// calls its copy after another is set. Any thread may set it while others write.
+class FileFault {
+public:
+    FileFault& operator=(std::function<bool()> fault);
+    /// A copy of the one that is set.
+    std::function<bool()> now() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::function<bool()> fault_;
+};
+extern FileFault injectFileFault;
 
 /// `replaceFile` itself, with the given fault, without waiting for the file writer: what the writer does.
 bool writeWhole(const Path& file, std::string_view bytes, const std::function<bool()>& fault);
