@@ -66,6 +66,9 @@ TEST_F(SelfieTest, TheAlbumIsWrittenAwayFromTheFrames) {
         return false;
     };
     play("tap Simpan\nuntil tersimpan");
+    // What else was asked for meanwhile, such as the record, is still to be written with this fault, which must
+    // outlive it.
+    FileWriter::current().finish();
     injectFileFault = nullptr;
     EXPECT_FALSE(writtenInAFrame);
     EXPECT_EQ(albumPhotos().size(), 1u);
