@@ -63,7 +63,12 @@ void CarSelection::choose(int playerNumber, int choosable) {
 void CarSelection::LoadNewCar(int playerNumber) {
     const auto& [pivot, place] = ListOfCars.at(playerNumber);
     const std::vector<int> cars = choosableCars();
-    if (place >= std::ssize(cars)) return log::warning("Player {} has no car that can be shown", playerNumber + 1);
+    if (place >= std::ssize(cars)) {
+        // Nothing is chosen then, so that no entry that cannot be shown is raced or given the race's experience.
+        if (playerNumber == 0) SavedScripts::selectCarIndex = -1;
+        if (pivot) pivot->destroyChildren();
+        return log::warning("Player {} has no car that can be shown", playerNumber + 1);
+    }
     const CarInfo& car = *findCar(SavedScripts::carList[cars[place]]);
     if (playerNumber == 0) SavedScripts::selectCarIndex = cars[place];
     if (pivot) {

@@ -35,7 +35,8 @@ public:
     void choose(int playerNumber, int choosable);
     /// Goes back one car, from the first to the last.
     void lastCar(int playerNumber);
-    /// Shows the slot's car in place of the one before, and stores it as the choice.
+    /// Shows the slot's car in place of the one before, and stores it as the choice. Without a car that can be chosen,
+    /// the pivot is left empty and the store holds no chosen car.
     void LoadNewCar(int playerNumber);
 
     /// Gives the human players their last choice, and every other slot a random car.

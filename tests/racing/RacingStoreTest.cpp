@@ -44,14 +44,13 @@ TEST_F(RacingStore, OnlyTheHubGrantsAFirstCarAndItHasItsOwnStats) {
     EXPECT_THAT(host.heard(), IsEmpty());
 }
 
-TEST_F(RacingStore, ASaveOfCarsThatNoneOfTheCatalogueKnowsKeepsThemAndGetsAFirstCar) {
+TEST_F(RacingStore, ASaveOfCarsThatNoneOfTheCatalogueKnowsKeepsThemAndIsGivenNoFirstCar) {
     saveRacingFile({.carList = {"Komet_Esok"}, .statCar = {{"Komet_Esok", 3}}, .newSaveGame = true});
     enterHub();
     const auto cars = loadRacingFile()->statCar;
-    ASSERT_THAT(cars, SizeIs(2));
+    ASSERT_THAT(cars, SizeIs(1)) << "the first car is for an empty garage only";
     EXPECT_EQ(cars[0].carName, "Komet_Esok");
     EXPECT_EQ(cars[0].level, 3);
-    EXPECT_LT(markerNumber(cars[1].carName).value(), 9);
 }
 
 TEST_F(RacingStore, AnUntidyRecordIsMadeSafeToIndex) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -14,6 +16,7 @@
 namespace rz::racing {
 
 using HubTest = PlayTest;
+using testing::IsEmpty;
 
 TEST_F(HubTest, TheCarLastCentredIsTheOneShownAndRaced) {
     play("setting racing.unlock_all_cars on\nscene MainMenu\ntap Balapan\nwait 0.5");
@@ -56,6 +59,17 @@ TEST_F(HubTest, ACarThatTheCatalogueLacksIsNeverShownChosenOrRacedButStaysInTheS
     const CarController& raced = Game_Manager::instance->carController();
     EXPECT_EQ(raced.node().name, second);
     EXPECT_FLOAT_EQ(raced.maxSpeedDef, findCar(second)->MaxSpeed * 1.1f) << "at its own level";
+}
+
+TEST_F(HubTest, WithOnlyCarsThatTheCatalogueLacksTheCarPageShowsNoneAndLeadsNowhere) {
+    play("scene MainMenu\ntap Balapan\nwait 0.5");
+    EXPECT_TRUE(world().scene().find("Lanjut")->get<Widget>().shown());
+    saveRacingFile({.carList = {"Komet_Esok"}, .statCar = {{"Komet_Esok", 4}}, .newSaveGame = true});
+    play("scene MainMenu\ntap Balapan\nwait 0.5\nexpect \"Belum ada mobil\"");
+    EXPECT_THAT(world().scene().find("SelectCar")->get<Carousel::Menu>().menuItems(), IsEmpty());
+    EXPECT_THAT(world().scene().find("pivotToSpawnCar")->children(), IsEmpty());
+    EXPECT_EQ(SavedScripts::chosenCar(), nullptr) << "no race gives it experience";
+    EXPECT_FALSE(world().scene().find("Lanjut")->get<Widget>().shown()) << "no race starts with a car not on show";
 }
 
 TEST_F(HubTest, TheTrackPageOpensWithoutAChosenCar) {

@@ -139,9 +139,8 @@ void SavedScripts::tidy() {
     forEachSavedMember(unused, [](auto& ours, const auto&) { boundNumbers(ours); });
 }
 
-/// A car that only a newer catalogue knows cannot be driven, so a list of only such cars is given a first car too.
 void SavedScripts::grantHubCars() {
-    if (std::ranges::none_of(carList, findCar)) carList.push_back(allCars()[rng().below(starterCars)].name);
+    if (carList.empty()) carList.push_back(allCars()[rng().below(starterCars)].name);
     if (settings().isOn("racing.unlock_all_cars"))
         for (const CarInfo& car : allCars()) addOnce(carList, car.name);
     statCar = entriesFor(carList, statCar);

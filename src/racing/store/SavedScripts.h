@@ -40,7 +40,7 @@ public:
 
     // --- Handed from scene to scene, not saved
 
-    static inline int selectCarIndex = 0;    ///< in `statCar`
+    static inline int selectCarIndex = 0;    ///< in `statCar`; -1 while there is no car that can be chosen
     static inline int trackLevel = 0;        ///< the chosen track within its era
     static inline bool isQualified = false;  ///< the last race ended in the first three
     static inline bool PUActivated = false;  ///< a power-up is armed for the coming race

@@ -34,12 +34,12 @@ void showAssists(Label& label, int count) {
 
 CarPage::CarPage(Hub& hub) : Page(hub) {
     addHeader("Pilih Mobil", to(&Hub::MainMenu));
-    addScanButton(std::string(carScanScene));
+    scan_ = addScanButton(std::string(carScanScene));
     addPanel();
     papa_ = addPill(*this, at(Anchor::TopLeft, {24, -132}, {160, 64}), "racing/vrumbo/papa-face", "");
     mama_ = addPill(*this, at(Anchor::TopLeft, {24, -204}, {160, 64}), "racing/vrumbo/mama-face", "");
     carousel_ = addCardCarousel(*this, "SelectCar");
-    firstFocus = addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectPowerUp));
+    forward_ = addForwardButton({"Lanjut", "ui/icon/next"}, to(&Hub::SelectPowerUp));
 
     CarSelection& cars = hub.showroom->cars();
     carousel_->onCentred = [&cars](int number) { cars.NextCar(number); };
@@ -67,8 +67,13 @@ void CarPage::opened() {
     hub.showroom->showCarInItsEra();
     countAssists();
     carousel_->clear();
-    for (const int index : choosableCars()) addCard(*carousel_, cardOf(SavedScripts::carList[index]));
+    const std::vector<int> cars = choosableCars();
+    for (const int index : cars) addCard(*carousel_, cardOf(SavedScripts::carList[index]));
     carousel_->startAt(choosablePlaceOf(SavedScripts::selectCarIndex));
+    // Without a car to race there is no way on, only the scan that brings one.
+    forward_->show(!cars.empty());
+    firstFocus = cars.empty() ? scan_ : forward_;
+    if (cars.empty()) showNoCar();
 }
 
 void CarPage::countAssists() {
@@ -82,6 +87,13 @@ void CarPage::countAssists() {
     showAssists(*mama_, UIScript::jumlahMama);
 }
 
+void CarPage::showNoCar() {
+    carName->setText("Belum ada mobil");
+    levelCar->parent()->hide();
+    expValue->setText("");
+    for (Bar* bar : {speedSlider.get(), accSlider.get(), handlingSlider.get(), expSlider.get()}) bar->value = 0;
+}
+
 void CarPage::DisplayStatus(const CarInfo& car) {
     const StatusCar* chosen = SavedScripts::chosenCar();
     if (!chosen) log::warning("{} is on show, but the store holds no chosen car: shown at the first level", car.name);
@@ -89,6 +101,7 @@ void CarPage::DisplayStatus(const CarInfo& car) {
     const float needed = maxExp()[status.level];
     carName->setText(car.shownName());
     levelCar->setText("{}", status.level + 1);
+    levelCar->parent()->show();
     speedSlider->value = clamp01(atLevel(car.MaxSpeed, status.level, 5) / 10);
     handlingSlider->value = clamp01(atLevel(car.CarRotationSpeed, status.level, 2) / 7);
     accSlider->value = clamp01(atLevel(car.carAcc, status.level, 5) / 2);

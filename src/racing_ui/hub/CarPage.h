@@ -17,8 +17,10 @@ private:
     void addPanel();
     void countAssists();
     void DisplayStatus(const CarInfo& car);
+    void showNoCar();
 
     Ref<Carousel::Menu> carousel_;
+    Ref<Button> forward_, scan_;
     Ref<Label> carName, levelCar, expValue, papa_, mama_;
     Ref<Bar> speedSlider, accSlider, handlingSlider, expSlider;
 };

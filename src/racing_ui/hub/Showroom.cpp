@@ -32,6 +32,8 @@ Showroom::Showroom() {
     for (const Era& era : eras())
         bases_[era.look] = turntable_->make<ModelRenderer>("base", "racing/hub/base-" + era.look).node();
     pivot_ = turntable_->addChild("pivotToSpawnCar");
+    // One base, also while there is no car to show.
+    ChangeBackgroundEra(carEra_);
 
     cars_ = node().add<CarSelection>(std::vector<CarSelection::_ListOfCars>{{pivot_}});
     cars_->carShown.connect(*this, [this](int, const CarInfo& car) { presentCar(car); });
