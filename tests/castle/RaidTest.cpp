@@ -1,4 +1,5 @@
 #include "castle/HallTest.h"
+#include "castle/flow/PrincessSceneManager.h"
 #include "castle/hall/HallArea.h"
 #include "castle/raid/KnightAI.h"
 #include "castle/raid/PrincessAI.h"
@@ -123,6 +124,24 @@ TEST_F(RaidTest, ACodeBringsBackAtOnceAPetAndTheKnightWhoFellInTheSameVisit) {
     EXPECT_EQ(&pet(2), dragons[0]);
     ASSERT_TRUE(world().find<KnightAI>());
     EXPECT_TRUE(world().find<KnightAI>()->standing());
+}
+
+TEST_F(RaidTest, APetBroughtBackAsItDiesLeavesNoNoticeOfItsDeathBehind) {
+    entry(0).PetExist = entry(2).PetExist = true;
+    entry(2).petHunger = entry(2).petHappiness = entry(2).petHygiene = 0;
+    reenter();
+    ASSERT_FALSE(pet(2).alive);
+    // A code brings it back before the notice of its death has come.
+    entry(2).PetExist = true;
+    entry(2).petHunger = entry(2).petHappiness = entry(2).petHygiene = 90;
+    PrincessSceneManager::instance->openSelectedPanel(PrincessSceneManager::mainPanel);
+    play("wait 1");
+    ASSERT_TRUE(pet(2).alive);
+
+    raid(0);
+    secondsToEnd();
+    play("until \"Fire Bomb Bear Telah Mati\" 6\ntap-when Oke\nwait 2\nexpect-no \"Telah Mati\"");
+    EXPECT_TRUE(pet(2).alive);
 }
 
 TEST_F(RaidTest, ARaidThatFindsNoPetIsSkippedAndTheNextOneComes) {

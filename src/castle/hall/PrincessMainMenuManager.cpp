@@ -13,6 +13,7 @@
 #include "castle/hall/SwipeControl.h"
 #include "castle/online/TotalScorePlayerOnline.h"
 #include "castle/pets/PetBehaviourScript.h"
+#include "castle/pets/PetDeathManager.h"
 #include "castle/raid/KnightAI.h"
 #include "castle/raid/RaidAlarm.h"
 #include "castle/raid/SorcererAI.h"
@@ -106,8 +107,12 @@ void PrincessMainMenuManager::createPets() {
         const std::string name = fmt::format("Pet {}", id);
         const auto isThisPet = [&](const auto& pet) { return pet && pet->node().name == name; };
         if (!store().PSD->ListDetailPet[id].PetExist || std::ranges::any_of(ListAvaiablePet, isThisPet)) continue;
-        // One that died in this visit and has been brought back makes way for the new one.
-        if (Node* dead = parts_.MainPlace->find(name)) dead->destroy();
+        // One that died in this visit and has been brought back makes way for the new one, and so does the notice of
+        // its death, if it is still to come.
+        if (Node* dead = parts_.MainPlace->find(name)) {
+            world().find<PetDeathManager>()->forget(id);
+            dead->destroy();
+        }
         auto& pet = create("PetMaster", freeSpawnPlace()).get<PetBehaviourScript>();
         pet.node().name = name;
         // Listed first, since one that has been alone for too long dies as it is loaded.

@@ -43,4 +43,10 @@ void PetDeathManager::ClosePopupPetDied() {
     if (!listPetDeathID.empty()) after(0.5f, [this] { PetDeathNotificatoin(); });
 }
 
+void PetDeathManager::forget(int petID) {
+    // The one on screen stays until it is closed.
+    const auto unshown = listPetDeathID.begin() + (opened ? 1 : 0);
+    listPetDeathID.erase(std::remove(unshown, listPetDeathID.end(), petID), listPetDeathID.end());
+}
+
 }  // namespace rz::castle

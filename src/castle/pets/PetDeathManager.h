@@ -18,6 +18,8 @@ public:
     /// Shows the first notice, unless one is showing.
     void PetDeathNotificatoin();
     void ClosePopupPetDied();
+    /// The pet is back: a notice of its death that has not been shown yet is not shown.
+    void forget(int petID);
 
 private:
     Ref<Notice> PetDeathPopUp;
