@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "racing/RaceTest.h"
 #include "racing/car/CarRespawn.h"
 #include "racing/car/CarZones.h"
@@ -12,6 +14,32 @@ struct Outcome {
     bool allFinished = false;
     int place = 0, respawns = 0, hits = 0;
     float lapSeconds = 0, bestRivalLap = 0, worstRivalLap = 0, longestStall = 0, lowest = 0;
+    /// Of the player's race, from the start signal to its finish.
+    float raceSeconds = 0, secondsInLead = 0, firstLead = -1, closeShare = 0;
+    int placeChanges = 0;
+};
+
+/// How far each car had come at each frame of the race, to tell how many seconds one trails another.
+class Gaps {
+public:
+    void add(float time, const std::vector<float>& distances) {
+        times_.push_back(time);
+        for (std::size_t slot = 0; slot < distances.size(); ++slot) {
+            if (slot == farthest_.size()) farthest_.emplace_back();
+            farthest_[slot].push_back(std::max(distances[slot], farthest_[slot].empty() ? 0 : farthest_[slot].back()));
+        }
+    }
+    /// Now, between the car in `slot` and the player's, whichever is ahead.
+    float seconds(std::size_t slot) const {
+        const float mine = farthest_[0].back(), theirs = farthest_[slot].back();
+        const auto& leader = farthest_[mine < theirs ? slot : 0];
+        const auto reached = std::ranges::lower_bound(leader, std::min(mine, theirs));
+        return times_.back() - times_[std::size_t(reached - leader.begin())];
+    }
+
+private:
+    std::vector<float> times_;
+    std::vector<std::vector<float>> farthest_;
 };
 
 class FullRaceTest : public RaceTest {
@@ -32,9 +60,28 @@ protected:
             car->respawn.liftChanged.connect(*car, [&](bool lifted) { outcome.respawns += lifted; });
 
         playtest::KeyDriver driver;
+        Gaps gaps;
+        std::vector<float> distances(race().list_Cars.size());
+        std::string shownPlace = display->place;
+        int closeFrames = 0, raceFrames = 0;
         for (int frame = 0; !outcome.allFinished && laps().Timer < longestRace; ++frame) {
             if (frame % reactionFrames == 0) driver.drive();
             raceFrame();
+            if (!player().raceIsFinished) {
+                for (const auto& car : race().list_Cars)
+                    distances[std::size_t(car->playerNumber - 1)] = car->carPathFollow.totalDistance();
+                gaps.add(laps().Timer, distances);
+                ++raceFrames;
+                bool close = false;
+                for (std::size_t slot = 1; slot < distances.size(); ++slot) close |= gaps.seconds(slot) <= 2;
+                closeFrames += close;
+                if (laps().carPosition[0] == 1) {
+                    outcome.secondsInLead += 1.f / framesPerSecond;
+                    if (outcome.firstLead < 0) outcome.firstLead = laps().Timer;
+                }
+                if (display->place != shownPlace && !shownPlace.empty()) ++outcome.placeChanges;
+                shownPlace = display->place;
+            }
             for (const auto& car : race().list_Cars) {
                 const int slot = car->playerNumber - 1;
                 if (car->raceIsFinished || car->carPathFollow.totalDistance() > farthest[slot] + 0.5f) {
@@ -50,9 +97,11 @@ protected:
         const auto perLap = [](float time) { return time / float(laps().lapNumber); };
         outcome.place = laps().carPosition[0];
         outcome.hits = player().zones.hits();
+        outcome.raceSeconds = laps().carTime[0];
         outcome.lapSeconds = perLap(laps().carTime[0]);
         outcome.bestRivalLap = perLap(*best);
         outcome.worstRivalLap = perLap(*worst);
+        outcome.closeShare = float(closeFrames) / float(std::max(raceFrames, 1));
         return outcome;
     }
 
@@ -97,6 +146,36 @@ TEST_P(EveryTrackTest, DISABLED_Sweep) {
         std::ranges::max(outcomes, {}, &Outcome::longestStall).longestStall, mean(&Outcome::place),
         mean(&Outcome::hits), mean(&Outcome::lapSeconds), mean(&Outcome::bestRivalLap), mean(&Outcome::worstRivalLap));
     EXPECT_LT(mean(&Outcome::respawns), 1);
+}
+
+/// Whether the races are races, for whoever tunes the rivals; docs/racing.md says how to run it. Each seed gives the
+/// player the next starter car.
+class CloseRacesTest : public FullRaceTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(TracksAndFinal, CloseRacesTest, testing::Range(0, 16));
+
+TEST_P(CloseRacesTest, DISABLED_Benchmark) {
+    constexpr int seeds = 18, starterCars = 9;
+    for (const auto& [driver, reactionFrames] : {std::pair("drive", 1), std::pair("slow hands", framesPerSecond / 3)}) {
+        std::vector<Outcome> outcomes;
+        std::array<int, Game_Manager::howManyCarsInRace> places{};
+        std::vector<float> firstLeads;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            prefs().setInt("Player_0_CarLastSelection", (seed - 1) % starterCars);
+            const Outcome& outcome = outcomes.emplace_back(raceOn(GetParam(), seed, reactionFrames));
+            ++places.at(std::size_t(outcome.place - 1));
+            if (outcome.firstLead >= 0) firstLeads.push_back(outcome.firstLead);
+        }
+        const auto mean = [&](auto Outcome::*field) {
+            float sum = 0;
+            for (const Outcome& outcome : outcomes) sum += float(outcome.*field);
+            return sum / float(seeds);
+        };
+        std::ranges::sort(firstLeads);
+        fmt::print("| {} | {} | {} | {:.0f} | {} | {:.1f} | {:.0f} % | {:.0f} |\n", raceName(GetParam()), driver,
+                   fmt::join(places, " "), mean(&Outcome::secondsInLead),
+                   firstLeads.empty() ? "-" : fmt::format("{:.0f}", firstLeads[firstLeads.size() / 2]),
+                   mean(&Outcome::placeChanges), 100 * mean(&Outcome::closeShare), mean(&Outcome::raceSeconds));
+    }
 }
 
 TEST_P(EveryTrackTest, TheRailsLeadACarRoundThatIsNeverSteered) {

@@ -48,7 +48,7 @@ protected:
         display.emplace();
         world().replaceScene("race", [&](Node& root) {
             root.make<SavedScripts>("SavedScripts");
-            root.make<Game_Manager>("Game_Manager", RaceSetup{allTracks()[trackNumber], trackNumber, humans});
+            root.make<Game_Manager>("Game_Manager", RaceSetup{trackAt(trackNumber), trackNumber, humans});
         });
         frames(1);
         race().StartGame();
@@ -58,6 +58,12 @@ protected:
     void start(int trackNumber = 0, int humans = 1) {
         load(trackNumber, humans);
         while (!player().racing()) frames(1);
+    }
+
+    /// The race at `stage`: the tracks in order, then the final on the last of them.
+    static const TrackInfo& trackAt(int stage) { return allTracks()[std::min(stage, int(allTracks().size()) - 1)]; }
+    static std::string raceName(int stage) {
+        return trackAt(stage).key + (stage >= std::ssize(allTracks()) ? " final" : "");
     }
 
     static Game_Manager& race() { return *Game_Manager::instance; }
