@@ -1,3 +1,4 @@
+#include "engine/content/Assets.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -90,6 +91,30 @@ TEST_F(RaceRulesTest, LevelsRaiseThePlayersCarAndRivalsDriveOtherModels) {
     std::set<std::string> models;
     for (const auto& car : race().list_Cars) models.insert(car->node().name);
     EXPECT_EQ(models.size(), 4u);
+}
+
+TEST_F(RaceRulesTest, RivalsComeFromEveryEraAtTheirModelsPaceAndTheTracksOffsets) {
+    std::set<std::string> eras;
+    for (const int stage : {0, 1, 2, 3, 15})
+        for (int seed = 1; seed <= 3; ++seed) {
+            rng() = Random(seed);
+            load(stage);
+            const TrackData& track = *assets().get<TrackData>(trackAt(stage).asset());
+            const DifficultyTable& table = stage == 15 ? track.finalDifficulties : track.difficulties;
+            std::set<std::string> models;
+            for (const auto& car : race().list_Cars) {
+                models.insert(car->node().name);
+                if (!car->isRival) continue;
+                const CarInfo& model = *findCar(car->node().name);
+                if (stage < 5) eras.insert(model.era);
+                EXPECT_FLOAT_EQ(car->MaxSpeed, model.MaxSpeed * 1.2f) << raceName(stage);
+                EXPECT_FLOAT_EQ(car->offsetSpeedDifficultyManager,
+                                table[0][std::size_t(car->playerNumber - 2)].addGlobalSpeedOffset)
+                    << raceName(stage);
+            }
+            EXPECT_EQ(models.size(), 4u) << raceName(stage);
+        }
+    EXPECT_EQ(eras.size(), 3u) << "on the first tracks too";
 }
 
 TEST_F(RaceRulesTest, EveryKindOfControlDrivesAndSteers) {

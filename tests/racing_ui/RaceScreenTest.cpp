@@ -53,8 +53,13 @@ TEST_F(RaceScreenTest, AnOrdinaryControllerDrivesByItsLeftStickAndTriggersAndPau
 
     pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
     pad.set(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX);
-    play("wait 3");
-    EXPECT_LT(car()._localVelovity(), 0);
+    // A rival behind may stop it soon after.
+    float fastestBack = 0;
+    for (int step = 0; step < 30; ++step) {
+        play("wait 0.1");
+        fastestBack = std::min(fastestBack, car()._localVelovity());
+    }
+    EXPECT_LT(fastestBack, -1);
     pad.set(SDL_CONTROLLER_BUTTON_START, true);
     play("wait 0.1\nexpect Istirahat");
 }

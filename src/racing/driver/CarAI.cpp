@@ -50,9 +50,9 @@ void CarAI::StopCo() {
 
 void CarAI::F_RandomCarValues() {
     if (!allowRandomValues) return;
-    lane.ChangeCarTargetPosition(skill.waypoint.draw());
-    car_.randomSpeedOffset = skill.speed.draw();
-    offsetRandomEulerAngle = skill.rotation.draw();
+    lane.ChangeCarTargetPosition(draw(skill.waypoint));
+    car_.randomSpeedOffset = draw(skill.speed);
+    offsetRandomEulerAngle = draw(skill.rotation);
 }
 
 void CarAI::fixedUpdate() {

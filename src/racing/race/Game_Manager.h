@@ -17,8 +17,8 @@ class Track;
 
 struct RaceSetup {
     TrackInfo track;
-    int stage = 0;                    ///< how far into the game the race is, from 0; rivals get quicker with it
-    int humans = 1;                   ///< two share the screen
+    int stage = 0;   ///< how far into the game the race is, from 0; after the last track comes the final
+    int humans = 1;  ///< two share the screen
     bool splitScreenVertical = true;  ///< side by side, or else one above the other
     bool b_TuningZone = false;        ///< the cars are off at once
     /// Start, laps and the ownership of the cars wait for calls from outside, and the finish calls for no result.

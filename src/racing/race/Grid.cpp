@@ -44,13 +44,12 @@ CarInfo playersCar() {
     return car;
 }
 
-/// The rivals come from the track's own era, so that none is out of a beginner's reach.
+/// The rivals are drawn from all the other models, of every era: the track's table keeps them within reach.
 std::vector<CarInfo> drawModels(const RaceSetup& setup) {
     const CarInfo player = playersCar();
     std::vector<CarInfo> models = allCars();
     std::erase_if(models, [&](const CarInfo& car) {
-        return car.era != setup.track.era || car.name == player.name ||
-               (setup.secondCar && car.name == setup.secondCar->name);
+        return car.name == player.name || (setup.secondCar && car.name == setup.secondCar->name);
     });
     rng().shuffle(models);
     if (setup.secondCar) models.insert(models.begin(), *setup.secondCar);
@@ -62,6 +61,8 @@ std::vector<CarInfo> drawModels(const RaceSetup& setup) {
 
 std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& setup) {
     const std::vector<CarInfo> models = drawModels(setup);
+    const bool final = setup.stage >= std::ssize(allTracks()) && !track.data().finalDifficulties.empty();
+    const DifficultyTable& rivals = final ? track.data().finalDifficulties : track.data().difficulties;
     const int difficulty = setup.difficulty.value_or(prefs().getInt("DifficultyChoise"));
     log::debug("race on {}: {} player(s), difficulty {}, car {}", setup.track.key, setup.humans, difficulty,
                models[0].name);
@@ -75,10 +76,7 @@ std::vector<Ref<CarController>> buildGrid(const Track& track, const RaceSetup& s
             auto& car = node.add<CarController>(models[slot], slot + 1, slot >= setup.humans, track);
             car.online = setup.online;
             car.b_IsMine = !setup.online;
-            if (car.isRival) {
-                car.MaxSpeed *= rivalPace(setup.stage);
-                car.carAI.skill = rivalSkill(car.playerNumber, difficulty);
-            }
+            if (car.isRival) car.carAI.skill = rivalSkill(rivals, car.playerNumber, difficulty);
             node.add<CarLook>(car, models[slot]);
             node.add<CarSounds>(car, models[slot]);
             node.add<CarEffects>(car);

@@ -57,6 +57,25 @@ struct LoopZone {
     Vec3 viewpoint;  ///< from where a camera sees the whole loop
 };
 
+/// One way in which an AI driver is less than perfect: at each draw, unless a whole number from 0 to 100 is at most
+/// `successRate`, it is off by a random amount from `least` to `most`.
+struct Whim {
+    int successRate = 100;
+    float least = 0, most = 0;
+    RZ_FIELDS(successRate, least, most)
+};
+
+/// How an AI driver drives: `addGlobalSpeedOffset` is added to its car's top speed, the whims to its place across the
+/// road, its top speed and its yaw rate. As it stands, perfectly: that is the assistant driver.
+struct DriverSkill {
+    float addGlobalSpeedOffset = 0;
+    Whim waypoint, speed, rotation;
+    RZ_FIELDS(addGlobalSpeedOffset, waypoint, speed, rotation)
+};
+
+/// By difficulty, easy to hard; in each, the rivals by place on the grid from the second.
+using DifficultyTable = std::vector<std::vector<DriverSkill>>;
+
 /// All that the rules of a race need of a track, in the track's own space. Baked from content/racing/tracks/.
 struct TrackData {
     static constexpr std::string_view ending = ".track";
@@ -91,8 +110,11 @@ struct TrackData {
     /// The lip of each ramp. The road goes on beneath it, so a slow car merely drops.
     std::vector<TrackPose> jumps;
 
+    /// The rivals on this track, and in the final that is raced on it after the last track, if it is.
+    DifficultyTable difficulties, finalDifficulties;
+
     RZ_FIELDS(road, rails, respawnZone, waypoints, length, width, startLine, grid, checkpoints, laneTriggers, pitStop,
-              obstacleHolders, pickupHolders, boosters, slowZones, loops, jumps)
+              obstacleHolders, pickupHolders, boosters, slowZones, loops, jumps, difficulties, finalDifficulties)
 
     TrackData() = default;
     explicit TrackData(const Bytes& baked) { BinaryReader(baked).read(*this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Json.h"
+#include "records/racing/TrackData.h"
 
 namespace rz::bake {
 
@@ -50,7 +51,9 @@ struct Layout {
     std::vector<Pond> ponds;
     std::string theme;  ///< in content/racing/tracks/parts/
     Json look;          ///< what this track changes of its theme
-    RZ_FIELDS(width, corners, landmarks, ponds, theme, look)
+    /// The rivals' skill and speed, as the race's data has them.
+    DifficultyTable difficulties, finalDifficulties;
+    RZ_FIELDS(width, corners, landmarks, ponds, theme, look, difficulties, finalDifficulties)
 };
 
 }  // namespace rz::bake

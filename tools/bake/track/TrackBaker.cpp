@@ -6,12 +6,25 @@
 #include "bake/track/RaceData.h"
 
 namespace rz::bake {
+namespace {
+
+/// Easy, medium and hard, each for the three rivals.
+void checkRivals(const DifficultyTable& table, std::string_view name) {
+    if (table.size() != 3 || std::ranges::any_of(table, [](const auto& rivals) { return rivals.size() != 3; }))
+        fail("\"{}\" needs three difficulties of three rivals each", name);
+}
+
+}  // namespace
 
 void bakeTrack(Job& job) {
     const auto layout = job.readAs<Layout>(job.source);
     const Course course(layout);
     checkCourse(course);
-    const TrackData track = raceDataOf(course);
+    checkRivals(layout.difficulties, "difficulties");
+    if (!layout.finalDifficulties.empty()) checkRivals(layout.finalDifficulties, "finalDifficulties");
+    TrackData track = raceDataOf(course);
+    track.difficulties = layout.difficulties;
+    track.finalDifficulties = layout.finalDifficulties;
     job.emit(job.name + std::string(track.ending), toBinary(track));
 
     Stage stage(job, layout, course);
