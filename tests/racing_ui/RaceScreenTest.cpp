@@ -53,7 +53,7 @@ TEST_F(RaceScreenTest, AnOrdinaryControllerDrivesByItsLeftStickAndTriggersAndPau
 
     pad.set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
     pad.set(SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MAX);
-    // A rival behind may stop it soon after.
+    // It stops against the scenery behind it within about a second, well clear of every rival.
     float fastestBack = 0;
     for (int step = 0; step < 30; ++step) {
         play("wait 0.1");
